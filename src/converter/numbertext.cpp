@@ -1,0 +1,326 @@
+#include "numbertext.h"
+
+#include "conversionerror.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+#include <system_error>
+
+namespace zelmora {
+
+namespace {
+
+[[noreturn]] void typeMismatch()
+{
+    throw ConversionError(ErrorNumber::TypeMismatch);
+}
+
+bool isBidiMark(char32_t c)
+{
+    return c == 0x200E || c == 0x200F || c == 0x061C // LRM, RLM, ALM
+            || (c >= 0x202A && c <= 0x202E)           // embeddings and overrides
+            || (c >= 0x2066 && c <= 0x2069);          // isolates
+}
+
+bool isBlank(char32_t c)
+{
+    switch (c) {
+    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
+    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029:
+    case 0x202F: case 0x205F: case 0x3000:
+        return true;
+    default:
+        return c >= 0x2000 && c <= 0x200A;
+    }
+}
+
+// Walks a UTF-16 text by code point, stepping over bidirectional marks so that
+// the grammar below never sees them. An unpaired surrogate is returned as it
+// is; it matches nothing and so ends up as a type mismatch.
+class CodePoints {
+public:
+    explicit CodePoints(std::u16string_view text) : m_text(text) { skipMarks(); }
+
+    [[nodiscard]] bool atEnd() const { return m_pos >= m_text.size(); }
+    [[nodiscard]] char32_t peek() const { return decode(m_pos).first; }
+    void advance()
+    {
+        m_pos += decode(m_pos).second;
+        skipMarks();
+    }
+
+    // Consumes `symbol` if the text continues with it (marks ignored on both
+    // sides). An empty symbol, or one of marks alone, never matches.
+    bool consume(std::u16string_view symbol)
+    {
+        CodePoints wanted(symbol);
+        if (wanted.atEnd())
+            return false;
+        CodePoints here = *this;
+        while (!wanted.atEnd()) {
+            if (here.atEnd() || here.peek() != wanted.peek())
+                return false;
+            here.advance();
+            wanted.advance();
+        }
+        *this = here;
+        return true;
+    }
+
+private:
+    [[nodiscard]] std::pair<char32_t, std::size_t> decode(std::size_t pos) const
+    {
+        const char16_t unit = m_text[pos];
+        if (unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < m_text.size()) {
+            const char16_t low = m_text[pos + 1];
+            if (low >= 0xDC00 && low <= 0xDFFF)
+                return {0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00), 2};
+        }
+        return {unit, 1};
+    }
+    void skipMarks()
+    {
+        while (!atEnd() && isBidiMark(peek()))
+            m_pos += decode(m_pos).second;
+    }
+
+    std::u16string_view m_text;
+    std::size_t m_pos = 0;
+};
+
+// Which sign, if any, starts here. Returns -1, +1, or 0 for none.
+int consumeSign(CodePoints &in, const NumberSymbols &symbols)
+{
+    if (in.atEnd())
+        return 0;
+    const char32_t c = in.peek();
+    if (c == U'-' || c == U'\u2212') {
+        in.advance();
+        return -1;
+    }
+    if (c == U'+') {
+        in.advance();
+        return +1;
+    }
+    if (in.consume(symbols.negativeSign))
+        return -1;
+    if (in.consume(symbols.positiveSign))
+        return +1;
+    return 0;
+}
+
+// The value of the digit that starts here, ASCII or native, or -1.
+int digitValue(char32_t c, char32_t zeroDigit)
+{
+    if (c >= U'0' && c <= U'9')
+        return static_cast<int>(c - U'0');
+    if (c >= zeroDigit && c <= zeroDigit + 9)
+        return static_cast<int>(c - zeroDigit);
+    return -1;
+}
+
+// 767 significant digits decide the rounding of any double; what lies beyond
+// only matters as "zero or not", which one sticky digit keeps.
+constexpr std::size_t maxKeptDigits = 800;
+// Beyond these decimal exponents of the leading digit the result is infinite
+// or zero however the digits go, so from_chars need not be asked.
+constexpr long leadingExponentOverflows = 310;
+constexpr long leadingExponentUnderflows = -330;
+constexpr long exponentSaturation = 1'000'000;
+
+} // namespace
+
+double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
+{
+    CodePoints in(text);
+    while (!in.atEnd() && isBlank(in.peek()))
+        in.advance();
+
+    const bool negative = consumeSign(in, symbols) < 0;
+
+    // The significant digits go into `digits` (leading zeros dropped); the
+    // value is 0.d1d2d3... times ten to the power `leadingExponent`.
+    std::array<char, maxKeptDigits + 32> digits; // + sticky digit and exponent
+    std::size_t kept = 0;
+    bool sticky = false;
+    bool anyDigit = false;
+    bool significant = false;
+    long integerDigits = 0;
+    long fractionLeadingZeros = 0;
+    bool afterPoint = false;
+
+    for (;;) {
+        if (in.atEnd())
+            break;
+        const int d = digitValue(in.peek(), symbols.zeroDigit);
+        if (d >= 0) {
+            in.advance();
+            anyDigit = true;
+            if (!significant && d == 0) {
+                if (afterPoint)
+                    ++fractionLeadingZeros;
+                continue;
+            }
+            significant = true;
+            if (kept < maxKeptDigits)
+                digits[kept++] = static_cast<char>('0' + d);
+            else if (d != 0)
+                sticky = true;
+            if (!afterPoint && integerDigits < exponentSaturation)
+                ++integerDigits;
+            continue;
+        }
+        if (!afterPoint && in.consume(symbols.decimalPoint)) {
+            afterPoint = true;
+            continue;
+        }
+        break;
+    }
+    if (!anyDigit)
+        typeMismatch();
+
+    long exponent = 0;
+    if (!in.atEnd()) {
+        const char32_t c = in.peek();
+        bool marker = false;
+        if (c == U'E' || c == U'e') {
+            in.advance();
+            marker = true;
+        } else {
+            marker = in.consume(symbols.exponential);
+        }
+        if (marker) {
+            const int sign = consumeSign(in, symbols);
+            bool exponentDigit = false;
+            while (!in.atEnd()) {
+                const int d = digitValue(in.peek(), symbols.zeroDigit);
+                if (d < 0)
+                    break;
+                in.advance();
+                exponentDigit = true;
+                if (exponent < exponentSaturation)
+                    exponent = exponent * 10 + d;
+            }
+            if (!exponentDigit)
+                typeMismatch();
+            if (sign < 0)
+                exponent = -exponent;
+        }
+    }
+
+    while (!in.atEnd() && isBlank(in.peek()))
+        in.advance();
+    if (!in.atEnd())
+        typeMismatch();
+
+    const double signedZero = negative ? -0.0 : 0.0;
+    if (!significant)
+        return signedZero;
+
+    const long leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    if (leadingExponent > leadingExponentOverflows)
+        throw ConversionError(ErrorNumber::Overflow);
+    if (leadingExponent < leadingExponentUnderflows)
+        return signedZero;
+
+    if (sticky)
+        digits[kept++] = '1';
+    char *end = digits.data() + kept;
+    *end++ = 'e';
+    const auto written = std::to_chars(end, digits.data() + digits.size(),
+                                       leadingExponent - static_cast<long>(kept));
+    end = written.ptr;
+
+    double magnitude = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), end, magnitude);
+    if (ec == std::errc::result_out_of_range) {
+        if (leadingExponent > 0)
+            throw ConversionError(ErrorNumber::Overflow);
+        return signedZero;
+    }
+    if (ec != std::errc() || ptr != end)
+        typeMismatch(); // cannot happen: the buffer holds only what was checked above
+    return negative ? -magnitude : magnitude;
+}
+
+std::u16string numberToText(double value, const NumberSymbols &symbols)
+{
+    if (!std::isfinite(value))
+        throw ConversionError(ErrorNumber::Overflow);
+    if (value == 0)
+        return u"0";
+
+    // "-d.dddddddddddddde+ddd": the value correctly rounded to 15 digits.
+    constexpr int precision = 15;
+    std::array<char, 32> scientific;
+    const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+                                       value, std::chars_format::scientific, precision - 1);
+    const char *p = scientific.data();
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    std::array<char, precision> digits;
+    std::size_t count = 0;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            digits[count++] = *p;
+    }
+    ++p; // 'e'
+    int exponent = 0;
+    std::from_chars(*p == '+' ? p + 1 : p, written.ptr, exponent);
+    // The largest doubles round up to 1.79769313486232E+308, which is beyond
+    // the range and would not read back. Those few values are written cut to
+    // 15 digits instead, the largest text that reads back.
+    constexpr std::string_view largestDigits = "179769313486231";
+    if (exponent == 308 && std::string_view(digits.data(), count) > largestDigits)
+        std::copy(largestDigits.begin(), largestDigits.end(), digits.begin());
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    std::u16string text;
+    text.reserve(count + 8);
+    if (negative)
+        text += u'-';
+    const auto appendDigits = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            text += static_cast<char16_t>(digits[i]);
+    };
+
+    if (exponent < -4 || exponent >= precision) {
+        appendDigits(0, 1);
+        if (count > 1) {
+            text += symbols.decimalPoint;
+            appendDigits(1, count);
+        }
+        text += u'E';
+        text += exponent < 0 ? u'-' : u'+';
+        const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+        if (magnitude < 10)
+            text += u'0';
+        std::array<char, 8> exponentDigits;
+        const auto end = std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), magnitude).ptr;
+        for (const char *e = exponentDigits.data(); e != end; ++e)
+            text += static_cast<char16_t>(*e);
+    } else if (exponent >= 0) {
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        appendDigits(0, std::min(count, integerDigits));
+        for (std::size_t i = count; i < integerDigits; ++i)
+            text += u'0';
+        if (count > integerDigits) {
+            text += symbols.decimalPoint;
+            appendDigits(integerDigits, count);
+        }
+    } else {
+        text += u'0';
+        text += symbols.decimalPoint;
+        text.append(static_cast<std::size_t>(-exponent - 1), u'0');
+        appendDigits(0, count);
+    }
+    return text;
+}
+
+} // namespace zelmora
