@@ -1,0 +1,79 @@
+#pragma once
+
+// Shared by the fuzz targets: turns libFuzzer's bytes into a locale and a
+// UTF-16 text, and checks what every conversion must hold.
+
+#include "conversionerror.h"
+#include "numbertext.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace zelmora::fuzz {
+
+// A spread of the symbols Qt's locales have: comma and Arabic separators,
+// marked and typographic minus signs, multi-character exponent symbols,
+// native digits inside and outside the BMP.
+inline const std::array<NumberSymbols, 7> &symbolSets()
+{
+    static const std::array<NumberSymbols, 7> sets{{
+        {},                                                         // C, en_US
+        {u",", u"-", u"+", u"E", U'0'},                              // de_DE
+        {u",", u"\u2212", u"+", u"\u00D710^", U'0'},                 // sv_SE
+        {u"\u066B", u"\u061C-", u"\u061C+", u"\u0627\u0633", U'\u0660'}, // ar_EG
+        {u"\u066B", u"\u200E\u2212", u"\u200E+", u"\u00D7\u06F1\u06F0^", U'\u06F0'}, // fa_IR
+        {u".", u"\u200E-", u"\u200E+", u"E", U'0'},                  // he_IL
+        {u".", u"-", u"+", u"E", U'\U0001E950'},                     // ff_Adlm
+    }};
+    return sets;
+}
+
+struct Input {
+    const NumberSymbols *symbols;
+    std::uint8_t mode;
+    std::u16string text;
+};
+
+// Byte 0 picks the locale, byte 1 the operation, the rest is UTF-16LE.
+inline Input decode(const std::uint8_t *data, std::size_t size)
+{
+    Input input{&symbolSets()[0], 0, {}};
+    if (size >= 1)
+        input.symbols = &symbolSets()[data[0] % symbolSets().size()];
+    if (size >= 2)
+        input.mode = data[1];
+    for (std::size_t i = 2; i + 1 < size; i += 2)
+        input.text += static_cast<char16_t>(data[i] | (data[i + 1] << 8));
+    return input;
+}
+
+[[noreturn]] inline void violated(const char *what)
+{
+    std::fprintf(stderr, "invariant violated: %s\n", what);
+    std::abort();
+}
+
+inline void checkError(const ConversionError &error)
+{
+    if (error.errorNumber() != ErrorNumber::TypeMismatch && error.errorNumber() != ErrorNumber::Overflow)
+        violated("an error other than 13 or 6");
+}
+
+// A written text reads back, and writing what was read gives the same text.
+inline void checkWritten(const std::u16string &text, const NumberSymbols &symbols)
+{
+    double back = 0;
+    try {
+        back = textToNumber(text, symbols);
+    } catch (const ConversionError &) {
+        violated("a written text does not read back");
+    }
+    if (numberToText(back, symbols) != text)
+        violated("writing what was read back changes the text");
+}
+
+} // namespace zelmora::fuzz
