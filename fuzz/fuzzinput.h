@@ -20,14 +20,14 @@ namespace zelmora::fuzz {
 // native digits inside and outside the BMP.
 inline const std::array<NumberSymbols, 7> &symbolSets()
 {
-    static const std::array<NumberSymbols, 7> sets{{
-        {},                                                         // C, en_US
-        {u",", u"-", u"+", u"E", U'0'},                              // de_DE
-        {u",", u"\u2212", u"+", u"\u00D710^", U'0'},                 // sv_SE
-        {u"\u066B", u"\u061C-", u"\u061C+", u"\u0627\u0633", U'\u0660'}, // ar_EG
+    static const std::array<NumberSymbols, 7> sets {{
+        {},                                                                          // C, en_US
+        {u",", u"-", u"+", u"E", U'0'},                                              // de_DE
+        {u",", u"\u2212", u"+", u"\u00D710^", U'0'},                                 // sv_SE
+        {u"\u066B", u"\u061C-", u"\u061C+", u"\u0627\u0633", U'\u0660'},             // ar_EG
         {u"\u066B", u"\u200E\u2212", u"\u200E+", u"\u00D7\u06F1\u06F0^", U'\u06F0'}, // fa_IR
-        {u".", u"\u200E-", u"\u200E+", u"E", U'0'},                  // he_IL
-        {u".", u"-", u"+", u"E", U'\U0001E950'},                     // ff_Adlm
+        {u".", u"\u200E-", u"\u200E+", u"E", U'0'},                                  // he_IL
+        {u".", u"-", u"+", u"E", U'\U0001E950'},                                     // ff_Adlm
     }};
     return sets;
 }
@@ -41,7 +41,7 @@ struct Input {
 // Byte 0 picks the locale, byte 1 the operation, the rest is UTF-16LE.
 inline Input decode(const std::uint8_t *data, std::size_t size)
 {
-    Input input{&symbolSets()[0], 0, {}};
+    Input input {&symbolSets()[0], 0, {}};
     if (size >= 1)
         input.symbols = &symbolSets()[data[0] % symbolSets().size()];
     if (size >= 2)
@@ -59,7 +59,8 @@ inline Input decode(const std::uint8_t *data, std::size_t size)
 
 inline void checkError(const ConversionError &error)
 {
-    if (error.errorNumber() != ErrorNumber::TypeMismatch && error.errorNumber() != ErrorNumber::Overflow)
+    if (error.errorNumber() != ErrorNumber::TypeMismatch
+        && error.errorNumber() != ErrorNumber::Overflow)
         violated("an error other than 13 or 6");
 }
 

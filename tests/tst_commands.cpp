@@ -30,7 +30,7 @@ private slots:
     void failureSuggestsTheLocaleSeparator();
 
 private:
-    QLineEdit *field(const QString &name) const
+    [[nodiscard]] QLineEdit *field(const QString &name) const
     {
         return m_form->findChild<QLineEdit *>(name);
     }
@@ -61,22 +61,54 @@ void TestCommands::converts_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("37 C") << "cmdC2F" << "37" << "98.6";
-    QTest::newRow("100 C") << "cmdC2F" << "100" << "212";
-    QTest::newRow("0 C") << "cmdC2F" << "0" << "32";
-    QTest::newRow("-40 C") << "cmdC2F" << "-40" << "-40";
-    QTest::newRow("36.6 C") << "cmdC2F" << "36.6" << "97.88";
-    QTest::newRow("-273.15 C") << "cmdC2F" << "-273.15" << "-459.67";
-    QTest::newRow("212 F") << "cmdF2C" << "212" << "100";
-    QTest::newRow("32 F") << "cmdF2C" << "32" << "0";
-    QTest::newRow("98.6 F") << "cmdF2C" << "98.6" << "37";
-    QTest::newRow("-40 F") << "cmdF2C" << "-40" << "-40";
-    QTest::newRow("100 F") << "cmdF2C" << "100" << "37.7777777777778";
-    QTest::newRow("0 F") << "cmdF2C" << "0" << "-17.7777777777778";
-    QTest::newRow("-459.67 F") << "cmdF2C" << "-459.67" << "-273.15";
-    QTest::newRow("blanks around") << "cmdC2F" << "  25  " << "77";
-    QTest::newRow("exponent form") << "cmdC2F" << "1E+300" << "1.8E+300";
-    QTest::newRow("too small for a double") << "cmdC2F" << "1E-400" << "32";
+    QTest::newRow("37 C") << "cmdC2F"
+                          << "37"
+                          << "98.6";
+    QTest::newRow("100 C") << "cmdC2F"
+                           << "100"
+                           << "212";
+    QTest::newRow("0 C") << "cmdC2F"
+                         << "0"
+                         << "32";
+    QTest::newRow("-40 C") << "cmdC2F"
+                           << "-40"
+                           << "-40";
+    QTest::newRow("36.6 C") << "cmdC2F"
+                            << "36.6"
+                            << "97.88";
+    QTest::newRow("-273.15 C") << "cmdC2F"
+                               << "-273.15"
+                               << "-459.67";
+    QTest::newRow("212 F") << "cmdF2C"
+                           << "212"
+                           << "100";
+    QTest::newRow("32 F") << "cmdF2C"
+                          << "32"
+                          << "0";
+    QTest::newRow("98.6 F") << "cmdF2C"
+                            << "98.6"
+                            << "37";
+    QTest::newRow("-40 F") << "cmdF2C"
+                           << "-40"
+                           << "-40";
+    QTest::newRow("100 F") << "cmdF2C"
+                           << "100"
+                           << "37.7777777777778";
+    QTest::newRow("0 F") << "cmdF2C"
+                         << "0"
+                         << "-17.7777777777778";
+    QTest::newRow("-459.67 F") << "cmdF2C"
+                               << "-459.67"
+                               << "-273.15";
+    QTest::newRow("blanks around") << "cmdC2F"
+                                   << "  25  "
+                                   << "77";
+    QTest::newRow("exponent form") << "cmdC2F"
+                                   << "1E+300"
+                                   << "1.8E+300";
+    QTest::newRow("too small for a double") << "cmdC2F"
+                                            << "1E-400"
+                                            << "32";
 }
 
 void TestCommands::converts()
@@ -114,7 +146,8 @@ void TestCommands::shownValueIsNotWhatIsRead()
     press("cmdC2F");
     // 0 would come back only if the shown digits were all there is.
     static const QRegularExpression tinyNegative(QStringLiteral("^-4\\.26\\d*E-14$"));
-    QVERIFY2(tinyNegative.match(field("txtF")->text()).hasMatch(), qPrintable(field("txtF")->text()));
+    QVERIFY2(
+        tinyNegative.match(field("txtF")->text()).hasMatch(), qPrintable(field("txtF")->text()));
 }
 
 void TestCommands::pressingTwiceWritesTheSameText()
@@ -144,12 +177,18 @@ void TestCommands::failures_data()
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("description");
 
-    QTest::newRow("empty") << "cmdC2F" << "" << 13 << "Type mismatch";
-    QTest::newRow("word") << "cmdF2C" << "abc" << 13 << "Type mismatch";
-    QTest::newRow("infinity") << "cmdC2F" << "inf" << 13 << "Type mismatch";
-    QTest::newRow("overflow in the formula, C") << "cmdC2F" << "1E+308" << 6 << "Overflow";
-    QTest::newRow("overflow in the formula, F") << "cmdF2C" << "-1E+308" << 6 << "Overflow";
-    QTest::newRow("overflow in the text") << "cmdF2C" << "1E+309" << 6 << "Overflow";
+    QTest::newRow("empty") << "cmdC2F"
+                           << "" << 13 << "Type mismatch";
+    QTest::newRow("word") << "cmdF2C"
+                          << "abc" << 13 << "Type mismatch";
+    QTest::newRow("infinity") << "cmdC2F"
+                              << "inf" << 13 << "Type mismatch";
+    QTest::newRow("overflow in the formula, C") << "cmdC2F"
+                                                << "1E+308" << 6 << "Overflow";
+    QTest::newRow("overflow in the formula, F") << "cmdF2C"
+                                                << "-1E+308" << 6 << "Overflow";
+    QTest::newRow("overflow in the text") << "cmdF2C"
+                                          << "1E+309" << 6 << "Overflow";
 }
 
 void TestCommands::failures()
@@ -172,7 +211,8 @@ void TestCommands::failures()
     QCOMPARE(failures.at(0).at(0).toInt(), number);
     QCOMPARE(failures.at(0).at(1).toString(), description);
     const QString explanation = failures.at(0).at(2).toString();
-    QVERIFY2(explanation.contains(arrow == "cmdC2F" ? "Celsius" : "Fahrenheit"), qPrintable(explanation));
+    QVERIFY2(explanation.contains(arrow == "cmdC2F" ? "Celsius" : "Fahrenheit"),
+        qPrintable(explanation));
     QVERIFY2(explanation.contains(source.trimmed()), qPrintable(explanation));
 
     // The other field is untouched, and the user is back where they typed.
@@ -198,8 +238,9 @@ void TestCommands::failureSuggestsTheLocaleSeparator()
     QCOMPARE(failures.count(), 1);
     const QString explanation = failures.at(0).at(2).toString();
     QVERIFY2(explanation.contains(QStringLiteral("\u201C,\u201D as the decimal separator")),
-             qPrintable(explanation));
-    QVERIFY2(explanation.contains(QStringLiteral("Did you mean \u201C36,6\u201D?")), qPrintable(explanation));
+        qPrintable(explanation));
+    QVERIFY2(explanation.contains(QStringLiteral("Did you mean \u201C36,6\u201D?")),
+        qPrintable(explanation));
     QVERIFY(field("txtF")->text().isEmpty());
 }
 

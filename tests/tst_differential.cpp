@@ -21,7 +21,7 @@
 #include <cstdlib>
 #include <functional>
 #include <limits>
-#include <locale.h>
+#include <locale.h> // NOLINT(modernize-deprecated-headers): newlocale, uselocale
 #include <optional>
 #include <string>
 
@@ -29,7 +29,7 @@ using namespace zelmora;
 
 namespace {
 
-__extension__ typedef __float128 Quad;
+using Quad = __float128;
 
 constexpr quint64 seed = 0x5EED2026;
 
@@ -47,7 +47,7 @@ int scale()
 // step, and infinity there is exactly where the step overflows.
 std::optional<double> step(Quad exact)
 {
-    const double rounded = static_cast<double>(exact);
+    const auto rounded = static_cast<double>(exact);
     if (std::isinf(rounded))
         return std::nullopt;
     return rounded;
@@ -107,7 +107,7 @@ locale_t cLocale()
 // one or two decimals.
 class ValueSource {
 public:
-    explicit ValueSource(QRandomGenerator &random) : m_random(random) {}
+    explicit ValueSource(QRandomGenerator &random) : m_random(random) { }
 
     double next()
     {
@@ -127,19 +127,22 @@ public:
         case 4:
             return m_random.bounded(2) ? 0.0 : -0.0;
         case 5:
-            return static_cast<double>(static_cast<qint64>(m_random.generate64()) >> m_random.bounded(64));
+            return static_cast<double>(
+                static_cast<qint64>(m_random.generate64()) >> m_random.bounded(64));
         case 6:
-            return static_cast<double>(static_cast<int>(m_random.bounded(2'000'000)) - 1'000'000) / 10;
+            return static_cast<double>(static_cast<int>(m_random.bounded(2'000'000)) - 1'000'000)
+                / 10;
         default:
-            return static_cast<double>(static_cast<int>(m_random.bounded(2'000'000)) - 1'000'000) / 100;
+            return static_cast<double>(static_cast<int>(m_random.bounded(2'000'000)) - 1'000'000)
+                / 100;
         }
     }
 
 private:
     double nearThreshold()
     {
-        static const double thresholds[] = {DBL_MAX / 9, DBL_MAX / 5 + 32, DBL_MAX / 5 - 32,
-                                            DBL_MAX, DBL_MAX * 5 / 9, DBL_MIN};
+        static const double thresholds[]
+            = {DBL_MAX / 9, DBL_MAX / 5 + 32, DBL_MAX / 5 - 32, DBL_MAX, DBL_MAX * 5 / 9, DBL_MIN};
         double value = thresholds[m_random.bounded(int(std::size(thresholds)))];
         for (int steps = m_random.bounded(8); steps > 0; --steps)
             value = std::nextafter(value, m_random.bounded(2) ? HUGE_VAL : 0.0);
@@ -163,9 +166,14 @@ std::string randomDecimal(QRandomGenerator &random)
     };
     blanks();
     switch (random.bounded(4)) {
-    case 0: text += '-'; break;
-    case 1: text += '+'; break;
-    default: break;
+    case 0:
+        text += '-';
+        break;
+    case 1:
+        text += '+';
+        break;
+    default:
+        break;
     }
     const int count = 1 + random.bounded(40);
     const int point = random.bounded(count + 2) - 1; // -1: no point
@@ -181,9 +189,14 @@ std::string randomDecimal(QRandomGenerator &random)
     if (random.bounded(3) != 0) {
         text += random.bounded(2) ? 'E' : 'e';
         switch (random.bounded(3)) {
-        case 0: text += '-'; break;
-        case 1: text += '+'; break;
-        default: break;
+        case 0:
+            text += '-';
+            break;
+        case 1:
+            text += '+';
+            break;
+        default:
+            break;
         }
         text += std::to_string(random.bounded(401));
     }
@@ -223,7 +236,9 @@ std::pair<Outcome, double> programRead(const std::u16string &text, const NumberS
     try {
         return {Outcome::Value, textToNumber(text, symbols)};
     } catch (const ConversionError &error) {
-        return {error.errorNumber() == ErrorNumber::Overflow ? Outcome::Overflow : Outcome::TypeMismatch, 0};
+        return {error.errorNumber() == ErrorNumber::Overflow ? Outcome::Overflow
+                                                             : Outcome::TypeMismatch,
+            0};
     }
 }
 
@@ -245,7 +260,7 @@ std::u16string inLocaleForm(const std::string &text, const NumberSymbols &symbol
 
 double roundedTo15Digits(double value)
 {
-    return textToNumber(numberToText(value, NumberSymbols{}), NumberSymbols{});
+    return textToNumber(numberToText(value, NumberSymbols {}), NumberSymbols {});
 }
 
 // One unit in the 15th significant digit of a value.
@@ -270,7 +285,7 @@ private slots:
 void TestDifferential::initTestCase()
 {
     qInfo("seed %llx, scale %d (set ZELMORA_DIFF_SCALE for more)",
-          static_cast<unsigned long long>(seed), scale());
+        static_cast<unsigned long long>(seed), scale());
 }
 
 void TestDifferential::formulasMatchQuadruplePrecision()
@@ -284,11 +299,11 @@ void TestDifferential::formulasMatchQuadruplePrecision()
         const auto f = orOverflow([&] { return celsiusToFahrenheit(value); });
         const auto expectedF = referenceCelsiusToFahrenheit(value);
         QVERIFY2(f.has_value() == expectedF.has_value() && (!f || sameDouble(*f, *expectedF)),
-                 qPrintable("C to F of " + show(value)));
+            qPrintable("C to F of " + show(value)));
         const auto c = orOverflow([&] { return fahrenheitToCelsius(value); });
         const auto expectedC = referenceFahrenheitToCelsius(value);
         QVERIFY2(c.has_value() == expectedC.has_value() && (!c || sameDouble(*c, *expectedC)),
-                 qPrintable("F to C of " + show(value)));
+            qPrintable("F to C of " + show(value)));
         overflows += !f + !c;
     }
     // Both sides of the thresholds were visited.
@@ -311,19 +326,20 @@ void TestDifferential::writingMatchesPrintf()
         std::snprintf(buffer, sizeof buffer, "%.15G", value);
         uselocale(previous);
         QString expected = QString::fromLatin1(buffer);
-        QCOMPARE(QString::fromStdU16String(numberToText(value, NumberSymbols{})), expected);
-        QCOMPARE(QString::fromStdU16String(numberToText(value, comma)), expected.replace(u'.', u','));
+        QCOMPARE(QString::fromStdU16String(numberToText(value, NumberSymbols {})), expected);
+        QCOMPARE(
+            QString::fromStdU16String(numberToText(value, comma)), expected.replace(u'.', u','));
     }
 }
 
 void TestDifferential::readingMatchesStrtod()
 {
     QRandomGenerator random(seed + 2);
-    const QList<NumberSymbols> locales{
-            NumberSymbols{},
-            numberSymbolsOf(QLocale(QLocale::German, QLocale::Germany)),
-            numberSymbolsOf(QLocale(QLocale::Arabic, QLocale::Egypt)),
-            numberSymbolsOf(QLocale(QLocale::Persian, QLocale::Iran)),
+    const QList<NumberSymbols> locales {
+        NumberSymbols {},
+        numberSymbolsOf(QLocale(QLocale::German, QLocale::Germany)),
+        numberSymbolsOf(QLocale(QLocale::Arabic, QLocale::Egypt)),
+        numberSymbolsOf(QLocale(QLocale::Persian, QLocale::Iran)),
     };
     const int count = 200'000 * scale();
     int mismatches = 0;
@@ -337,8 +353,9 @@ void TestDifferential::readingMatchesStrtod()
         const auto [expectedOutcome, expectedValue] = referenceRead(text);
         const auto [outcome, value] = programRead(inLocaleForm(text, symbols), symbols);
         QVERIFY2(outcome == expectedOutcome, text.c_str());
-        QVERIFY2(sameDouble(value, expectedValue), qPrintable(QString::fromStdString(text) + " read as "
-                                                              + show(value) + ", not " + show(expectedValue)));
+        QVERIFY2(sameDouble(value, expectedValue),
+            qPrintable(QString::fromStdString(text) + " read as " + show(value) + ", not "
+                + show(expectedValue)));
         mismatches += outcome == Outcome::TypeMismatch;
         overflows += outcome == Outcome::Overflow;
     }
@@ -352,8 +369,8 @@ void TestDifferential::roundTripThroughBothArrows()
 {
     QRandomGenerator random(seed + 3);
     ValueSource values(random);
-    const QList<QLocale> locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
-                                                            QLocale::AnyTerritory);
+    const QList<QLocale> locales
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
     const int count = 100'000 * scale();
     int checked = 0;
     for (int i = 0; i < count; ++i) {
@@ -370,11 +387,12 @@ void TestDifferential::roundTripThroughBothArrows()
         const double end = textToNumber(back, symbols);
         // Half a unit of each text's last digit, and a few roundings of each
         // double step on top.
-        const double allowed = 5.0 / 9.0 * (0.5 * unitIn15thDigit(f) + 4 * std::abs(f) * DBL_EPSILON)
-                + 0.5 * unitIn15thDigit(start) + 4 * std::abs(start) * DBL_EPSILON + 2 * DBL_TRUE_MIN;
+        const double allowed
+            = 5.0 / 9.0 * (0.5 * unitIn15thDigit(f) + 4 * std::abs(f) * DBL_EPSILON)
+            + 0.5 * unitIn15thDigit(start) + 4 * std::abs(start) * DBL_EPSILON + 2 * DBL_TRUE_MIN;
         QVERIFY2(std::abs(end - start) <= allowed,
-                 qPrintable(QString::fromStdU16String(celsius) + " came back as "
-                            + QString::fromStdU16String(back)));
+            qPrintable(QString::fromStdU16String(celsius) + " came back as "
+                + QString::fromStdU16String(back)));
         // Where the Fahrenheit text has no coarser last digit than the
         // Celsius one, that is within one unit in the 15th digit.
         if (unitIn15thDigit(f) <= unitIn15thDigit(start) && std::abs(start) >= DBL_MIN)

@@ -23,8 +23,8 @@ private slots:
 void TestErrorReport::reportShowsNumberDescriptionAndSentence()
 {
     Form1 form;
-    const auto box = createErrorReport(&form, 13, QStringLiteral("Type mismatch"),
-                                       QStringLiteral("The Celsius field is empty."));
+    const auto box = createErrorReport(
+        &form, 13, QStringLiteral("Type mismatch"), QStringLiteral("The Celsius field is empty."));
     QCOMPARE(box->windowTitle(), QStringLiteral("Zelmora"));
     QCOMPARE(box->text(), QStringLiteral("Error 13: Type mismatch"));
     QCOMPARE(box->informativeText(), QStringLiteral("The Celsius field is empty."));
@@ -36,7 +36,7 @@ void TestErrorReport::reportShowsNumberDescriptionAndSentence()
 void TestErrorReport::reportShowsTypedTextAsText()
 {
     const auto box = createErrorReport(nullptr, 13, QStringLiteral("Type mismatch"),
-                                       QStringLiteral("The Celsius field holds <b>1</b>."));
+        QStringLiteral("The Celsius field holds <b>1</b>."));
     auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
     QVERIFY(informative);
     QCOMPARE(informative->textFormat(), Qt::PlainText);
@@ -48,9 +48,9 @@ void TestErrorReport::programGoesOnAfterTheReport()
 {
     Form1 form;
     QObject::connect(&form, &Form1::conversionFailed, &form,
-                     [&form](int number, const QString &description, const QString &explanation) {
-                         showErrorReport(&form, number, description, explanation);
-                     });
+        [&form](int number, const QString &description, const QString &explanation) {
+            showErrorReport(&form, number, description, explanation);
+        });
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     auto *txtC = form.findChild<QLineEdit *>(QStringLiteral("txtC"));
@@ -73,7 +73,10 @@ void TestErrorReport::programGoesOnAfterTheReport()
     closer.stop();
 
     QCOMPARE(shownText, QStringLiteral("Error 13: Type mismatch"));
-    QVERIFY2(shownInformative.contains(QStringLiteral("\u201C" "abc" "\u201D")), qPrintable(shownInformative));
+    QVERIFY2(shownInformative.contains(QStringLiteral("\u201C"
+                                                      "abc"
+                                                      "\u201D")),
+        qPrintable(shownInformative));
     QVERIFY(form.isVisible());
     QCOMPARE(txtF->text(), QStringLiteral("212"));
     QCOMPARE(form.focusWidget(), txtC);

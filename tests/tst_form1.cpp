@@ -37,8 +37,7 @@ private slots:
     void screenReaderNames();
 
 private:
-    template<typename T = QWidget>
-    T *control(const char *name) const
+    template<typename T = QWidget> T *control(const char *name) const
     {
         return m_form->findChild<T *>(QLatin1String(name));
     }
@@ -94,20 +93,29 @@ void TestForm1::controls_data()
     QTest::addColumn<Qt::FocusPolicy>("focusPolicy");
 
     // Pixels at 15 twips each.
-    QTest::newRow("Label1") << "Label1" << "QLabel" << "Celsius" << QRect(16, 24, 73, 25) << 12.0
-                            << true << Qt::NoFocus;
-    QTest::newRow("Label2") << "Label2" << "QLabel" << "Fahrenheit" << QRect(144, 24, 105, 25)
-                            << 12.0 << true << Qt::NoFocus;
-    QTest::newRow("txtC") << "txtC" << "QLineEdit" << "" << QRect(32, 56, 57, 25) << 12.0 << false
-                          << Qt::StrongFocus;
-    QTest::newRow("txtF") << "txtF" << "QLineEdit" << "" << QRect(144, 56, 65, 25) << 12.0 << false
-                          << Qt::StrongFocus;
-    QTest::newRow("cmdC2F") << "cmdC2F" << "QPushButton" << ">" << QRect(104, 48, 25, 17) << 9.75
-                            << true << Qt::StrongFocus;
-    QTest::newRow("cmdF2C") << "cmdF2C" << "QPushButton" << "<" << QRect(104, 72, 25, 17) << 9.75
-                            << true << Qt::StrongFocus;
-    QTest::newRow("Command3") << "Command3" << "QPushButton" << "Quit" << QRect(168, 96, 65, 25)
-                              << 12.0 << false << Qt::StrongFocus;
+    QTest::newRow("Label1") << "Label1"
+                            << "QLabel"
+                            << "Celsius" << QRect(16, 24, 73, 25) << 12.0 << true << Qt::NoFocus;
+    QTest::newRow("Label2") << "Label2"
+                            << "QLabel"
+                            << "Fahrenheit" << QRect(144, 24, 105, 25) << 12.0 << true
+                            << Qt::NoFocus;
+    QTest::newRow("txtC") << "txtC"
+                          << "QLineEdit"
+                          << "" << QRect(32, 56, 57, 25) << 12.0 << false << Qt::StrongFocus;
+    QTest::newRow("txtF") << "txtF"
+                          << "QLineEdit"
+                          << "" << QRect(144, 56, 65, 25) << 12.0 << false << Qt::StrongFocus;
+    QTest::newRow("cmdC2F") << "cmdC2F"
+                            << "QPushButton"
+                            << ">" << QRect(104, 48, 25, 17) << 9.75 << true << Qt::StrongFocus;
+    QTest::newRow("cmdF2C") << "cmdF2C"
+                            << "QPushButton"
+                            << "<" << QRect(104, 72, 25, 17) << 9.75 << true << Qt::StrongFocus;
+    QTest::newRow("Command3") << "Command3"
+                              << "QPushButton"
+                              << "Quit" << QRect(168, 96, 65, 25) << 12.0 << false
+                              << Qt::StrongFocus;
 }
 
 void TestForm1::controls()
@@ -147,9 +155,10 @@ void TestForm1::controls()
     // Where the face is missing, a sans serif substitute of its proportions
     // stands in, never whatever the system picks first.
     const QString resolved = QFontInfo(font).family();
-    QVERIFY2(QFont::substitutes(QStringLiteral("MS Sans Serif")).contains(resolved, Qt::CaseInsensitive)
-                     || resolved == QStringLiteral("MS Sans Serif"),
-             qPrintable(resolved));
+    QVERIFY2(
+        QFont::substitutes(QStringLiteral("MS Sans Serif")).contains(resolved, Qt::CaseInsensitive)
+            || resolved == QStringLiteral("MS Sans Serif"),
+        qPrintable(resolved));
 }
 
 void TestForm1::controlsDoNotOverlap()
@@ -159,7 +168,7 @@ void TestForm1::controlsDoNotOverlap()
         QVERIFY(m_form->rect().contains(children[i]->geometry()));
         for (qsizetype j = i + 1; j < children.size(); ++j) {
             QVERIFY2(!children[i]->geometry().intersects(children[j]->geometry()),
-                     qPrintable(children[i]->objectName() + " overlaps " + children[j]->objectName()));
+                qPrintable(children[i]->objectName() + " overlaps " + children[j]->objectName()));
         }
     }
 }
@@ -167,17 +176,18 @@ void TestForm1::controlsDoNotOverlap()
 void TestForm1::captionsFit()
 {
     for (QLabel *label : m_form->findChildren<QLabel *>()) {
-        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
-                 qPrintable(label->objectName()));
+        QVERIFY2(
+            label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+            qPrintable(label->objectName()));
         QVERIFY(label->fontMetrics().height() <= label->contentsRect().height());
     }
     for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
         QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(),
-                 qPrintable(button->objectName()));
+            qPrintable(button->objectName()));
     }
     for (QLineEdit *field : m_form->findChildren<QLineEdit *>()) {
-        QVERIFY2(field->fontMetrics().height() <= field->height() - 4,
-                 qPrintable(field->objectName()));
+        QVERIFY2(
+            field->fontMetrics().height() <= field->height() - 4, qPrintable(field->objectName()));
     }
 }
 
@@ -190,12 +200,12 @@ void TestForm1::startsInCelsiusWithEmptyFields()
 
 void TestForm1::tabOrder()
 {
-    const QStringList forward{"txtF", "cmdC2F", "cmdF2C", "Command3", "txtC"};
+    const QStringList forward {"txtF", "cmdC2F", "cmdF2C", "Command3", "txtC"};
     for (const QString &expected : forward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected);
     }
-    const QStringList backward{"Command3", "cmdF2C", "cmdC2F", "txtF", "txtC"};
+    const QStringList backward {"Command3", "cmdF2C", "cmdC2F", "txtF", "txtC"};
     for (const QString &expected : backward) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected);
@@ -236,8 +246,8 @@ void TestForm1::enterAndEscapeDoNothing()
 void TestForm1::quitEndsTheProgram()
 {
     control<QLineEdit>("txtC")->setText(QStringLiteral("37"));
-    const int exitCode = runEventLoopAfter(
-            [this] { QTest::mouseClick(control("Command3"), Qt::LeftButton); });
+    const int exitCode
+        = runEventLoopAfter([this] { QTest::mouseClick(control("Command3"), Qt::LeftButton); });
     QCOMPARE(exitCode, 0);
     QVERIFY2(control<QLineEdit>("txtF")->text().isEmpty(), "Quit converts nothing");
 }
@@ -252,19 +262,24 @@ void TestForm1::screenReaderNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("txtC") << "txtC" << "Celsius";
-    QTest::newRow("txtF") << "txtF" << "Fahrenheit";
-    QTest::newRow("cmdC2F") << "cmdC2F" << "Convert Celsius to Fahrenheit";
-    QTest::newRow("cmdF2C") << "cmdF2C" << "Convert Fahrenheit to Celsius";
-    QTest::newRow("Command3") << "Command3" << "Quit";
+    QTest::newRow("txtC") << "txtC"
+                          << "Celsius";
+    QTest::newRow("txtF") << "txtF"
+                          << "Fahrenheit";
+    QTest::newRow("cmdC2F") << "cmdC2F"
+                            << "Convert Celsius to Fahrenheit";
+    QTest::newRow("cmdF2C") << "cmdF2C"
+                            << "Convert Fahrenheit to Celsius";
+    QTest::newRow("Command3") << "Command3"
+                              << "Quit";
 }
 
 void TestForm1::screenReaderNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, spoken);
-    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(
-            control(name.toLatin1().constData()));
+    QAccessibleInterface *accessible
+        = QAccessible::queryAccessibleInterface(control(name.toLatin1().constData()));
     QVERIFY(accessible);
     QCOMPARE(accessible->text(QAccessible::Name), spoken);
 }

@@ -5,13 +5,12 @@
 
 namespace zelmora {
 
-std::unique_ptr<QMessageBox> createErrorReport(QWidget *window, int number,
-                                               const QString &description,
-                                               const QString &explanation)
+std::unique_ptr<QMessageBox> createErrorReport(
+    QWidget *window, int number, const QString &description, const QString &explanation)
 {
-    auto box = std::make_unique<QMessageBox>(
-            QMessageBox::Warning, window != nullptr ? window->windowTitle() : QString(),
-            QStringLiteral("Error %1: %2").arg(number).arg(description), QMessageBox::Ok, window);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning,
+        window != nullptr ? window->windowTitle() : QString(),
+        QStringLiteral("Error %1: %2").arg(number).arg(description), QMessageBox::Ok, window);
     box->setObjectName(QStringLiteral("errorReport"));
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(explanation);
@@ -22,8 +21,8 @@ std::unique_ptr<QMessageBox> createErrorReport(QWidget *window, int number,
     return box;
 }
 
-void showErrorReport(QWidget *window, int number, const QString &description,
-                     const QString &explanation)
+void showErrorReport(
+    QWidget *window, int number, const QString &description, const QString &explanation)
 {
     createErrorReport(window, number, description, explanation)->exec();
 }

@@ -11,9 +11,9 @@ int main(int argc, char *argv[])
 
     zelmora::Form1 form;
     QObject::connect(&form, &zelmora::Form1::conversionFailed, &form,
-                     [&form](int number, const QString &description, const QString &explanation) {
-                         zelmora::showErrorReport(&form, number, description, explanation);
-                     });
+        [&form](int number, const QString &description, const QString &explanation) {
+            zelmora::showErrorReport(&form, number, description, explanation);
+        });
     form.show();
     return QApplication::exec();
 }

@@ -51,7 +51,7 @@ QString scaleName(Scale scale)
 }
 
 QString explainFailure(Scale from, const QString &sourceText, const ConversionError &error,
-                       const NumberSymbols &symbols)
+    const NumberSymbols &symbols)
 {
     const QString field = scaleName(from);
     const QString text = sourceText.trimmed();
@@ -60,11 +60,11 @@ QString explainFailure(Scale from, const QString &sourceText, const ConversionEr
         if (isNumber(sourceText, symbols)) {
             return QStringLiteral("%1 degrees %2 is beyond the range of numbers this program can "
                                   "convert to %3.")
-                    .arg(quoted(text), field, scaleName(otherScale(from)));
+                .arg(quoted(text), field, scaleName(otherScale(from)));
         }
         return QStringLiteral("The %1 field holds %2, a number beyond the range this program "
                               "can handle.")
-                .arg(field, quoted(text));
+            .arg(field, quoted(text));
     }
 
     if (text.isEmpty())
@@ -74,8 +74,8 @@ QString explainFailure(Scale from, const QString &sourceText, const ConversionEr
         return QStringLiteral("The %1 field holds %2, which is not a number under your regional "
                               "settings: they use %3 as the decimal separator and no digit "
                               "grouping. Did you mean %4?")
-                .arg(field, quoted(text),
-                     quoted(QString::fromStdU16String(symbols.decimalPoint)), quoted(*meant));
+            .arg(field, quoted(text), quoted(QString::fromStdU16String(symbols.decimalPoint)),
+                quoted(*meant));
     }
     return QStringLiteral("The %1 field holds %2, which is not a number.").arg(field, quoted(text));
 }

@@ -15,6 +15,6 @@ namespace zelmora {
 // separator, which separator this locale uses and what the user probably
 // meant.
 [[nodiscard]] QString explainFailure(Scale from, const QString &sourceText,
-                                     const ConversionError &error, const NumberSymbols &symbols);
+    const ConversionError &error, const NumberSymbols &symbols);
 
 } // namespace zelmora

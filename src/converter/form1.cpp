@@ -31,10 +31,10 @@ void registerFontSubstitutes()
     const QString face = fromView(form1FontFace);
     if (!QFont::substitutes(face).isEmpty())
         return;
-    QFont::insertSubstitutions(face, {QStringLiteral("Microsoft Sans Serif"),
-                                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                      QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-                                      QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(face,
+        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+            QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+            QStringLiteral("DejaVu Sans")});
 }
 
 QFont controlFont(const ControlFont &spec)
@@ -76,8 +76,8 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
     }
     }
     control->setObjectName(fromView(row.name));
-    control->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
-                         twipsToPixels(row.width), twipsToPixels(row.height));
+    control->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
+        twipsToPixels(row.height));
     control->setFont(controlFont(row.font));
     if (!row.accessibleName.empty()) {
         control->setAccessibleName(fromView(row.accessibleName));
@@ -86,8 +86,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
     return control;
 }
 
-template<typename Control>
-Control *child(const QWidget *form, std::string_view name)
+template<typename Control> Control *child(const QWidget *form, std::string_view name)
 {
     return form->findChild<Control *>(fromView(name), Qt::FindDirectChildrenOnly);
 }
@@ -101,7 +100,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     setWindowTitle(fromView(form1Caption));
     setFixedSize(twipsToPixels(form1ClientWidth), twipsToPixels(form1ClientHeight));
 
-    std::array<QWidget *, form1Layout.size()> byTabPosition{};
+    std::array<QWidget *, form1Layout.size()> byTabPosition {};
     for (const ControlRow &row : form1Layout)
         byTabPosition.at(static_cast<std::size_t>(row.tabPosition)) = createControl(row, this);
     for (const ControlRow &row : form1Layout) {
@@ -155,18 +154,19 @@ void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
     try {
         const NumberSymbols symbols = numberSymbolsOf(locale());
         try {
-            const std::u16string result = convertReading(sourceText.toStdU16String(), from, symbols);
+            const std::u16string result
+                = convertReading(sourceText.toStdU16String(), from, symbols);
             target->setText(QString::fromStdU16String(result));
             return;
         } catch (const ConversionError &error) {
             emit conversionFailed(error.number(), QString::fromLatin1(error.description()),
-                                  explainFailure(from, sourceText, error, symbols));
+                explainFailure(from, sourceText, error, symbols));
         }
     } catch (const std::exception &error) {
         // Out of memory and the like: still reported, never thrown into Qt.
         constexpr int internalError = 51;
-        emit conversionFailed(internalError, QStringLiteral("Internal error"),
-                              QString::fromLocal8Bit(error.what()));
+        emit conversionFailed(
+            internalError, QStringLiteral("Internal error"), QString::fromLocal8Bit(error.what()));
     }
     source->setFocus(Qt::OtherFocusReason);
     source->selectAll();

@@ -23,9 +23,9 @@ struct ControlFont {
     int weight; // 400 regular, 700 bold
 };
 
-inline constexpr ControlFont regular12{12, 400};
-inline constexpr ControlFont bold12{12, 700};
-inline constexpr ControlFont bold975{9.75, 700};
+inline constexpr ControlFont regular12 {12, 400};
+inline constexpr ControlFont bold12 {12, 700};
+inline constexpr ControlFont bold975 {9.75, 700};
 
 struct ControlRow {
     std::string_view name;

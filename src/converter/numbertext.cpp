@@ -22,20 +22,16 @@ namespace {
 bool isBidiMark(char32_t c)
 {
     return c == 0x200E || c == 0x200F || c == 0x061C // LRM, RLM, ALM
-            || (c >= 0x202A && c <= 0x202E)           // embeddings and overrides
-            || (c >= 0x2066 && c <= 0x2069);          // isolates
+        || (c >= 0x202A && c <= 0x202E)              // embeddings and overrides
+        || (c >= 0x2066 && c <= 0x2069);             // isolates
 }
 
 bool isBlank(char32_t c)
 {
-    switch (c) {
-    case 0x09: case 0x0A: case 0x0B: case 0x0C: case 0x0D: case 0x20:
-    case 0x85: case 0xA0: case 0x1680: case 0x2028: case 0x2029:
-    case 0x202F: case 0x205F: case 0x3000:
-        return true;
-    default:
-        return c >= 0x2000 && c <= 0x200A;
-    }
+    // The blanks of Unicode that a pasted reading may carry, as QChar::isSpace.
+    constexpr std::array<char32_t, 14> blanks {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0,
+        0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    return (c >= 0x2000 && c <= 0x200A) || std::ranges::find(blanks, c) != blanks.end();
 }
 
 // Walks a UTF-16 text by code point, stepping over bidirectional marks so that
@@ -221,7 +217,8 @@ double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
     if (!significant)
         return signedZero;
 
-    const long leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    const long leadingExponent
+        = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
     if (leadingExponent > leadingExponentOverflows)
         throw ConversionError(ErrorNumber::Overflow);
     if (leadingExponent < leadingExponentUnderflows)
@@ -231,8 +228,8 @@ double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
         digits[kept++] = '1';
     char *end = digits.data() + kept;
     *end++ = 'e';
-    const auto written = std::to_chars(end, digits.data() + digits.size(),
-                                       leadingExponent - static_cast<long>(kept));
+    const auto written = std::to_chars(
+        end, digits.data() + digits.size(), leadingExponent - static_cast<long>(kept));
     end = written.ptr;
 
     double magnitude = 0;
@@ -258,7 +255,7 @@ std::u16string numberToText(double value, const NumberSymbols &symbols)
     constexpr int precision = 15;
     std::array<char, 32> scientific;
     const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
-                                       value, std::chars_format::scientific, precision - 1);
+        value, std::chars_format::scientific, precision - 1);
     const char *p = scientific.data();
     const bool negative = *p == '-';
     if (negative)
@@ -298,11 +295,13 @@ std::u16string numberToText(double value, const NumberSymbols &symbols)
         }
         text += u'E';
         text += exponent < 0 ? u'-' : u'+';
-        const unsigned magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+        const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
         if (magnitude < 10)
             text += u'0';
         std::array<char, 8> exponentDigits;
-        const auto end = std::to_chars(exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), magnitude).ptr;
+        const auto end = std::to_chars(
+            exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), magnitude)
+                             .ptr;
         for (const char *e = exponentDigits.data(); e != end; ++e)
             text += static_cast<char16_t>(*e);
     } else if (exponent >= 0) {

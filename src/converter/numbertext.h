@@ -10,10 +10,10 @@ namespace zelmora {
 // QLocale. Texts may carry bidirectional marks (as Qt's Hebrew and Arabic
 // locales do); they are ignored when reading.
 struct NumberSymbols {
-    std::u16string decimalPoint{u"."};
-    std::u16string negativeSign{u"-"};
-    std::u16string positiveSign{u"+"};
-    std::u16string exponential{u"E"};
+    std::u16string decimalPoint {u"."};
+    std::u16string negativeSign {u"-"};
+    std::u16string positiveSign {u"+"};
+    std::u16string exponential {u"E"};
     char32_t zeroDigit = U'0';
 };
 
