@@ -111,7 +111,10 @@ public:
 
     double next()
     {
-        switch (m_random.bounded(8)) {
+        switch (m_random.bounded(10)) {
+        case 8:
+        case 9:
+            return nearRoundingTie();
         case 0:
         case 1: {
             double value;
@@ -139,6 +142,26 @@ public:
     }
 
 private:
+    // 15 digits and a 5 (and maybe more), or a run of nines: where rounding
+    // to 15 digits is closest to a tie or carries into a new digit.
+    double nearRoundingTie()
+    {
+        std::string text = m_random.bounded(2) ? "-" : "";
+        const bool nines = m_random.bounded(4) == 0;
+        for (int i = 0; i < 15; ++i)
+            text += nines ? '9'
+                          : static_cast<char>(
+                              '0' + (i == 0 ? 1 + m_random.bounded(9) : m_random.bounded(10)));
+        text += nines ? static_cast<char>('5' + m_random.bounded(5)) : '5';
+        if (m_random.bounded(2))
+            text += static_cast<char>('0' + m_random.bounded(10));
+        text += 'e' + std::to_string(m_random.bounded(600) - 300);
+        const locale_t previous = uselocale(cLocale());
+        const double value = std::strtod(text.c_str(), nullptr);
+        uselocale(previous);
+        return value;
+    }
+
     double nearThreshold()
     {
         static const double thresholds[]

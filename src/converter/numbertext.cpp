@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -244,80 +245,156 @@ double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
     return negative ? -magnitude : magnitude;
 }
 
+namespace {
+
+// A finite, non-zero value rounded to 15 significant digits: the digits
+// without trailing zeros, and the decimal exponent of the first one.
+struct RoundedDecimal {
+    std::array<char, 17> digits;
+    std::size_t count = 0;
+    int exponent = 0;
+    bool negative = false;
+};
+
+constexpr int significantDigits = 15;
+
+// Reads std::to_chars' scientific form "-d.ddde+dd".
+RoundedDecimal parseScientific(const char *p, const char *end)
+{
+    RoundedDecimal decimal;
+    decimal.negative = *p == '-';
+    if (decimal.negative)
+        ++p;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.' && decimal.count < decimal.digits.size())
+            decimal.digits[decimal.count++] = *p;
+    }
+    ++p;
+    std::from_chars(*p == '+' ? p + 1 : p, end, decimal.exponent);
+    return decimal;
+}
+
+// Rounds shortest digits that are longer than 15 to 15. Returns false where
+// they end in a lone 5 past the 15th digit: a tie, which only the exact value
+// can settle.
+bool roundShortestTo15(RoundedDecimal &decimal)
+{
+    const auto dropped = std::string_view(decimal.digits.data(), decimal.count)
+                             .substr(static_cast<std::size_t>(significantDigits));
+    if (dropped == "5")
+        return false;
+    decimal.count = significantDigits;
+    if (dropped.front() < '5')
+        return true;
+    for (std::size_t i = decimal.count; i-- > 0;) {
+        if (decimal.digits[i] != '9') {
+            ++decimal.digits[i];
+            return true;
+        }
+        decimal.digits[i] = '0';
+    }
+    decimal.digits[0] = '1'; // 999...9 carried into a new leading digit
+    ++decimal.exponent;
+    return true;
+}
+
+RoundedDecimal roundTo15Digits(double value)
+{
+    std::array<char, 32> buffer;
+    char *const first = buffer.data();
+    char *const last = first + buffer.size();
+    // The quick way starts from the shortest digits that read back. For a
+    // normal double, half its ulp is less than half a unit in the 15th digit,
+    // so up to 15 of them are the 15-digit rounding; and no 15-digit rounding
+    // boundary can lie between the value and longer shortest digits (it would
+    // itself be shorter or closer), so rounding those gives the same result,
+    // but for an exact tie. The exact rounding of all the binary digits covers
+    // the rest.
+    RoundedDecimal decimal = parseScientific(
+        first, std::to_chars(first, last, value, std::chars_format::scientific).ptr);
+    const bool normal = std::abs(value) >= DBL_MIN;
+    const bool quick = normal
+        && (decimal.count <= static_cast<std::size_t>(significantDigits)
+            || roundShortestTo15(decimal));
+    if (!quick) {
+        decimal = parseScientific(first,
+            std::to_chars(first, last, value, std::chars_format::scientific, significantDigits - 1)
+                .ptr);
+    }
+    // The largest doubles round up to 1.79769313486232E+308, which is beyond
+    // the range and would not read back. Those few values are written cut to
+    // 15 digits instead, the largest text that reads back.
+    constexpr std::string_view largestDigits = "179769313486231";
+    if (decimal.exponent == 308
+        && std::string_view(decimal.digits.data(), decimal.count) > largestDigits) {
+        std::copy(largestDigits.begin(), largestDigits.end(), decimal.digits.begin());
+        decimal.count = largestDigits.size();
+    }
+    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0')
+        --decimal.count;
+    return decimal;
+}
+
+} // namespace
+
 std::u16string numberToText(double value, const NumberSymbols &symbols)
 {
     if (!std::isfinite(value))
         throw ConversionError(ErrorNumber::Overflow);
     if (value == 0)
         return u"0";
+    const RoundedDecimal decimal = roundTo15Digits(value);
+    const auto digits = std::string_view(decimal.digits.data(), decimal.count);
+    const int exponent = decimal.exponent;
 
-    // "-d.dddddddddddddde+ddd": the value correctly rounded to 15 digits.
-    constexpr int precision = 15;
-    std::array<char, 32> scientific;
-    const auto written = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
-        value, std::chars_format::scientific, precision - 1);
-    const char *p = scientific.data();
-    const bool negative = *p == '-';
-    if (negative)
-        ++p;
-    std::array<char, precision> digits;
-    std::size_t count = 0;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.')
-            digits[count++] = *p;
-    }
-    ++p; // 'e'
-    int exponent = 0;
-    std::from_chars(*p == '+' ? p + 1 : p, written.ptr, exponent);
-    // The largest doubles round up to 1.79769313486232E+308, which is beyond
-    // the range and would not read back. Those few values are written cut to
-    // 15 digits instead, the largest text that reads back.
-    constexpr std::string_view largestDigits = "179769313486231";
-    if (exponent == 308 && std::string_view(digits.data(), count) > largestDigits)
-        std::copy(largestDigits.begin(), largestDigits.end(), digits.begin());
-    while (count > 1 && digits[count - 1] == '0')
-        --count;
-
-    std::u16string text;
-    text.reserve(count + 8);
-    if (negative)
-        text += u'-';
-    const auto appendDigits = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i)
-            text += static_cast<char16_t>(digits[i]);
-    };
-
-    if (exponent < -4 || exponent >= precision) {
-        appendDigits(0, 1);
-        if (count > 1) {
-            text += symbols.decimalPoint;
-            appendDigits(1, count);
+    // Laid out in ASCII first, '.' standing for the locale's separator, so that
+    // the returned string is made once, at its size.
+    std::array<char, 32> ascii;
+    char *out = ascii.data();
+    const auto put = [&](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
+    if (decimal.negative)
+        *out++ = '-';
+    if (exponent < -4 || exponent >= significantDigits) {
+        put(digits.substr(0, 1));
+        if (digits.size() > 1) {
+            *out++ = '.';
+            put(digits.substr(1));
         }
-        text += u'E';
-        text += exponent < 0 ? u'-' : u'+';
-        const auto magnitude = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+        *out++ = 'E';
+        *out++ = exponent < 0 ? '-' : '+';
+        const int magnitude = exponent < 0 ? -exponent : exponent;
         if (magnitude < 10)
-            text += u'0';
-        std::array<char, 8> exponentDigits;
-        const auto end = std::to_chars(
-            exponentDigits.data(), exponentDigits.data() + exponentDigits.size(), magnitude)
-                             .ptr;
-        for (const char *e = exponentDigits.data(); e != end; ++e)
-            text += static_cast<char16_t>(*e);
+            *out++ = '0';
+        out = std::to_chars(out, ascii.data() + ascii.size(), magnitude).ptr;
     } else if (exponent >= 0) {
         const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        appendDigits(0, std::min(count, integerDigits));
-        for (std::size_t i = count; i < integerDigits; ++i)
-            text += u'0';
-        if (count > integerDigits) {
-            text += symbols.decimalPoint;
-            appendDigits(integerDigits, count);
+        put(digits.substr(0, integerDigits));
+        for (std::size_t i = digits.size(); i < integerDigits; ++i)
+            *out++ = '0';
+        if (digits.size() > integerDigits) {
+            *out++ = '.';
+            put(digits.substr(integerDigits));
         }
     } else {
-        text += u'0';
-        text += symbols.decimalPoint;
-        text.append(static_cast<std::size_t>(-exponent - 1), u'0');
-        appendDigits(0, count);
+        put("0.");
+        for (int i = exponent + 1; i < 0; ++i)
+            *out++ = '0';
+        put(digits);
+    }
+
+    const auto laidOut
+        = std::string_view(ascii.data(), static_cast<std::size_t>(out - ascii.data()));
+    const std::size_t point = laidOut.find('.');
+    const std::size_t size = point == std::string_view::npos
+        ? laidOut.size()
+        : laidOut.size() - 1 + symbols.decimalPoint.size();
+    std::u16string text(size, u'0');
+    auto to = text.begin();
+    for (std::size_t i = 0; i < laidOut.size(); ++i) {
+        if (i == point)
+            to = std::copy(symbols.decimalPoint.begin(), symbols.decimalPoint.end(), to);
+        else
+            *to++ = static_cast<char16_t>(laidOut[i]);
     }
     return text;
 }
