@@ -20,7 +20,7 @@
 
 namespace {
 
-std::atomic<long> allocations{0};
+std::atomic<long> allocations {0};
 
 } // namespace
 
@@ -51,7 +51,7 @@ struct Case {
 
 const std::vector<Case> &cases()
 {
-    static const std::vector<Case> all{
+    static const std::vector<Case> all {
         {"37", "37", u"37"},
         {"-17.7777777777778", "-17.7777777777778", u"-17.7777777777778"},
         {"1E+300", "1E+300", u"1E+300"},
@@ -102,14 +102,15 @@ int main(int argc, char **argv)
 {
     for (const Case &input : cases()) {
         benchmark::RegisterBenchmark(("press/" + std::string(input.name)).c_str(), onePress, input);
-        benchmark::RegisterBenchmark(("floor/" + std::string(input.name)).c_str(), floorPress, input);
+        benchmark::RegisterBenchmark(
+            ("floor/" + std::string(input.name)).c_str(), floorPress, input);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-20s %10s %10s %8s %12s\n", "input", "press ns", "floor ns", "ratio",
-        "allocations");
+    std::printf(
+        "\n%-20s %10s %10s %8s %12s\n", "input", "press ns", "floor ns", "ratio", "allocations");
     for (const Case &input : cases()) {
         const double press = reporter.nanoseconds["press/" + std::string(input.name)];
         const double floor = reporter.nanoseconds["floor/" + std::string(input.name)];
