@@ -85,13 +85,33 @@ void floorPress(benchmark::State &state, const Case &input)
     }
 }
 
+// The floor again, handing its text back as the string type the window takes.
+void floorPressReturningText(benchmark::State &state, const Case &input)
+{
+    char out[32];
+    for (auto _ : state) {
+        const char *text = input.ascii.data();
+        benchmark::DoNotOptimize(text);
+        double c = 0;
+        std::from_chars(text, text + input.ascii.size(), c);
+        const double f = 32.0 + c * 9.0 / 5.0;
+        const auto end = std::to_chars(out, out + sizeof out, f, std::chars_format::general, 15);
+        std::u16string written(out, end.ptr);
+        benchmark::DoNotOptimize(written);
+    }
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+        // The median of repetitions where there are some, else the one run.
+        for (const Run &run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Iteration || median)
+                nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+        }
     }
     std::map<std::string, double> nanoseconds;
 };
@@ -104,25 +124,30 @@ int main(int argc, char **argv)
         benchmark::RegisterBenchmark(("press/" + std::string(input.name)).c_str(), onePress, input);
         benchmark::RegisterBenchmark(
             ("floor/" + std::string(input.name)).c_str(), floorPress, input);
+        benchmark::RegisterBenchmark(
+            ("floor+string/" + std::string(input.name)).c_str(), floorPressReturningText, input);
     }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf(
-        "\n%-20s %10s %10s %8s %12s\n", "input", "press ns", "floor ns", "ratio", "allocations");
+    std::printf("\n%-20s %9s %9s %7s %14s %7s %12s\n", "input", "press ns", "floor ns", "ratio",
+        "floor+text ns", "ratio", "allocations");
     for (const Case &input : cases()) {
-        const double press = reporter.nanoseconds["press/" + std::string(input.name)];
-        const double floor = reporter.nanoseconds["floor/" + std::string(input.name)];
+        const std::string name(input.name);
+        const double press = reporter.nanoseconds["press/" + name];
+        const double floor = reporter.nanoseconds["floor/" + name];
+        const double floorText = reporter.nanoseconds["floor+string/" + name];
         const zelmora::NumberSymbols symbols;
         const long before = allocations.load();
         const std::u16string written
             = zelmora::convertReading(input.text, zelmora::Scale::Celsius, symbols);
         const long used = allocations.load() - before;
-        std::printf("%-20s %10.1f %10.1f %7.2fx %12ld  (writes %zu characters)\n", input.name,
-            press, floor, floor > 0 ? press / floor : 0.0, used, written.size());
+        std::printf("%-20s %9.1f %9.1f %6.2fx %14.1f %6.2fx %12ld  (writes %zu characters)\n",
+            input.name, press, floor, press / floor, floorText, press / floorText, used,
+            written.size());
     }
-    std::printf("goal: ratio within 1.50x; allocations: the returned string only (none when it "
-                "fits in place)\n");
+    std::printf("goal: one press within 1.50x of the floor; no allocation but the returned string "
+                "(none where it fits in place)\n");
     return 0;
 }

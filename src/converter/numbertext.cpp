@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -32,6 +33,8 @@ bool isBlank(char32_t c)
     // The blanks of Unicode that a pasted reading may carry, as QChar::isSpace.
     constexpr std::array<char32_t, 14> blanks {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0,
         0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    if (c > 0x20 && c < 0x85) // the printable ASCII of a number
+        return false;
     return (c >= 0x2000 && c <= 0x200A) || std::ranges::find(blanks, c) != blanks.end();
 }
 
@@ -40,14 +43,14 @@ bool isBlank(char32_t c)
 // is; it matches nothing and so ends up as a type mismatch.
 class CodePoints {
 public:
-    explicit CodePoints(std::u16string_view text) : m_text(text) { skipMarks(); }
+    explicit CodePoints(std::u16string_view text) : m_text(text) { load(); }
 
     [[nodiscard]] bool atEnd() const { return m_pos >= m_text.size(); }
-    [[nodiscard]] char32_t peek() const { return decode(m_pos).first; }
+    [[nodiscard]] char32_t peek() const { return m_current; }
     void advance()
     {
-        m_pos += decode(m_pos).second;
-        skipMarks();
+        m_pos += m_width;
+        load();
     }
 
     // Consumes `symbol` if the text continues with it (marks ignored on both
@@ -69,24 +72,34 @@ public:
     }
 
 private:
-    [[nodiscard]] std::pair<char32_t, std::size_t> decode(std::size_t pos) const
+    // Decodes the code point at m_pos, first stepping over any marks there.
+    void load()
     {
-        const char16_t unit = m_text[pos];
-        if (unit >= 0xD800 && unit <= 0xDBFF && pos + 1 < m_text.size()) {
-            const char16_t low = m_text[pos + 1];
-            if (low >= 0xDC00 && low <= 0xDFFF)
-                return {0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00), 2};
+        for (; m_pos < m_text.size(); m_pos += m_width) {
+            const char16_t unit = m_text[m_pos];
+            m_current = unit;
+            m_width = 1;
+            if (unit < 0x061C) // digits, signs, separators: the usual case
+                return;
+            if (unit >= 0xD800 && unit <= 0xDBFF && m_pos + 1 < m_text.size()) {
+                const char16_t low = m_text[m_pos + 1];
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    m_current
+                        = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00);
+                    m_width = 2;
+                }
+            }
+            if (!isBidiMark(m_current))
+                return;
         }
-        return {unit, 1};
-    }
-    void skipMarks()
-    {
-        while (!atEnd() && isBidiMark(peek()))
-            m_pos += decode(m_pos).second;
+        m_current = 0;
+        m_width = 0;
     }
 
     std::u16string_view m_text;
     std::size_t m_pos = 0;
+    char32_t m_current = 0;
+    std::size_t m_width = 0;
 };
 
 // Which sign, if any, starts here. Returns -1, +1, or 0 for none.
@@ -258,19 +271,28 @@ struct RoundedDecimal {
 
 constexpr int significantDigits = 15;
 
-// Reads std::to_chars' scientific form "-d.ddde+dd".
-RoundedDecimal parseScientific(const char *p, const char *end)
+// Reads std::to_chars' scientific form "-d.ddde+dd", ended by a NUL.
+RoundedDecimal parseScientific(const char *p)
 {
     RoundedDecimal decimal;
     decimal.negative = *p == '-';
     if (decimal.negative)
         ++p;
-    for (; *p != 'e'; ++p) {
-        if (*p != '.' && decimal.count < decimal.digits.size())
-            decimal.digits[decimal.count++] = *p;
+    // "d" or "d.ddd", then 'e'
+    const auto mantissa = std::string_view(p, static_cast<std::size_t>(std::strchr(p, 'e') - p));
+    decimal.digits[0] = mantissa.front();
+    decimal.count = 1;
+    if (mantissa.size() > 2) {
+        const std::size_t fraction = std::min(mantissa.size() - 2, decimal.digits.size() - 1);
+        std::memcpy(decimal.digits.data() + 1, mantissa.data() + 2, fraction);
+        decimal.count += fraction;
     }
-    ++p;
-    std::from_chars(*p == '+' ? p + 1 : p, end, decimal.exponent);
+    p += mantissa.size() + 1;
+    const bool negativeExponent = *p++ == '-';
+    for (; *p >= '0' && *p <= '9'; ++p)
+        decimal.exponent = decimal.exponent * 10 + (*p - '0');
+    if (negativeExponent)
+        decimal.exponent = -decimal.exponent;
     return decimal;
 }
 
@@ -298,11 +320,20 @@ bool roundShortestTo15(RoundedDecimal &decimal)
     return true;
 }
 
+// std::to_chars' scientific form, shortest or to the given precision, ended
+// by a NUL.
+template<typename... Precision>
+const char *scientific(std::array<char, 32> &buffer, double value, Precision... precision)
+{
+    char *const end = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value,
+        std::chars_format::scientific, precision...)
+                          .ptr;
+    *end = '\0';
+    return buffer.data();
+}
+
 RoundedDecimal roundTo15Digits(double value)
 {
-    std::array<char, 32> buffer;
-    char *const first = buffer.data();
-    char *const last = first + buffer.size();
     // The quick way starts from the shortest digits that read back. For a
     // normal double, half its ulp is less than half a unit in the 15th digit,
     // so up to 15 of them are the 15-digit rounding; and no 15-digit rounding
@@ -310,17 +341,14 @@ RoundedDecimal roundTo15Digits(double value)
     // itself be shorter or closer), so rounding those gives the same result,
     // but for an exact tie. The exact rounding of all the binary digits covers
     // the rest.
-    RoundedDecimal decimal = parseScientific(
-        first, std::to_chars(first, last, value, std::chars_format::scientific).ptr);
+    std::array<char, 32> buffer;
+    RoundedDecimal decimal = parseScientific(scientific(buffer, value));
     const bool normal = std::abs(value) >= DBL_MIN;
     const bool quick = normal
         && (decimal.count <= static_cast<std::size_t>(significantDigits)
             || roundShortestTo15(decimal));
-    if (!quick) {
-        decimal = parseScientific(first,
-            std::to_chars(first, last, value, std::chars_format::scientific, significantDigits - 1)
-                .ptr);
-    }
+    if (!quick)
+        decimal = parseScientific(scientific(buffer, value, significantDigits - 1));
     // The largest doubles round up to 1.79769313486232E+308, which is beyond
     // the range and would not read back. Those few values are written cut to
     // 15 digits instead, the largest text that reads back.
@@ -385,17 +413,13 @@ std::u16string numberToText(double value, const NumberSymbols &symbols)
     const auto laidOut
         = std::string_view(ascii.data(), static_cast<std::size_t>(out - ascii.data()));
     const std::size_t point = laidOut.find('.');
-    const std::size_t size = point == std::string_view::npos
-        ? laidOut.size()
-        : laidOut.size() - 1 + symbols.decimalPoint.size();
-    std::u16string text(size, u'0');
-    auto to = text.begin();
-    for (std::size_t i = 0; i < laidOut.size(); ++i) {
-        if (i == point)
-            to = std::copy(symbols.decimalPoint.begin(), symbols.decimalPoint.end(), to);
-        else
-            *to++ = static_cast<char16_t>(laidOut[i]);
-    }
+    if (point == std::string_view::npos)
+        return {laidOut.begin(), laidOut.end()};
+    std::u16string text(laidOut.size() - 1 + symbols.decimalPoint.size(), u'0');
+    auto to = std::copy(
+        laidOut.begin(), laidOut.begin() + static_cast<std::ptrdiff_t>(point), text.begin());
+    to = std::copy(symbols.decimalPoint.begin(), symbols.decimalPoint.end(), to);
+    std::copy(laidOut.begin() + static_cast<std::ptrdiff_t>(point) + 1, laidOut.end(), to);
     return text;
 }
 
