@@ -33,7 +33,7 @@ private slots:
     void errorReportIsAnAlert();
 
 private:
-    QAccessibleInterface *accessibleOf(const QString &name) const
+    [[nodiscard]] QAccessibleInterface *accessibleOf(const QString &name) const
     {
         return QAccessible::queryAccessibleInterface(m_form->findChild<QWidget *>(name));
     }

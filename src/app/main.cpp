@@ -2,17 +2,30 @@
 #include "form1.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
+    // The window's face for everything, the error report included, at the
+    // toolkit's size: no second face is loaded for text that is replaced
+    // before it is ever drawn.
+    QFont font = QApplication::font();
+    font.setFamily(zelmora::form1FontFamily());
+    QApplication::setFont(font);
+    // Read as PNG and nothing else: guessing the format would load every
+    // image plugin there is, for an icon.
     QIcon icon;
     for (const int size : {16, 32, 48, 64}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/apps/org.zelmora.Zelmora.png").arg(size),
-            QSize(size, size));
+        QImageReader reader(
+            QStringLiteral(":/icons/%1x%1/apps/org.zelmora.Zelmora.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     QApplication::setWindowIcon(icon);
 

@@ -24,22 +24,9 @@ QString fromView(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "MS Sans Serif" is a Windows face; elsewhere the nearest sans serif faces
-// with the same proportions stand in for it, in this order.
-void registerFontSubstitutes()
-{
-    const QString face = fromView(form1FontFace);
-    if (!QFont::substitutes(face).isEmpty())
-        return;
-    QFont::insertSubstitutions(face,
-        {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
-            QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
-            QStringLiteral("DejaVu Sans")});
-}
-
 QFont controlFont(const ControlFont &spec)
 {
-    QFont font(fromView(form1FontFace));
+    QFont font(form1FontFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(spec.pointSize);
     font.setWeight(static_cast<QFont::Weight>(spec.weight));
@@ -93,12 +80,28 @@ template<typename Control> Control *child(const QWidget *form, std::string_view 
 
 } // namespace
 
+QString form1FontFamily()
+{
+    // "MS Sans Serif" is a Windows face; elsewhere the nearest sans serif
+    // faces with the same proportions stand in for it, in this order.
+    QString face = fromView(form1FontFace);
+    if (QFont::substitutes(face).isEmpty()) {
+        QFont::insertSubstitutions(face,
+            {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                QStringLiteral("DejaVu Sans")});
+    }
+    return face;
+}
+
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
-    registerFontSubstitutes();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromView(form1Caption));
     setFixedSize(twipsToPixels(form1ClientWidth), twipsToPixels(form1ClientHeight));
+    // The controls inherit this until their own row says otherwise, so the
+    // toolkit's default face is never loaded just to be replaced.
+    setFont(controlFont(regular12));
 
     std::array<QWidget *, form1Layout.size()> byTabPosition {};
     for (const ControlRow &row : form1Layout)

@@ -10,6 +10,9 @@ class QPushButton;
 
 namespace zelmora {
 
+// The face the window's fonts ask for, its substitutes registered with Qt.
+[[nodiscard]] QString form1FontFamily();
+
 // The converter window: a Celsius and a Fahrenheit field, > and < between
 // them, and Quit. Built from the table in form1layout.h.
 class Form1 : public QWidget {
