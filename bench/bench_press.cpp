@@ -70,18 +70,23 @@ void onePress(benchmark::State &state, const Case &input)
 }
 
 // The same work with nothing around it: no locale, no checks, no string.
+char *floorConvert(const Case &input, char (&out)[32])
+{
+    const char *text = input.ascii.data();
+    benchmark::DoNotOptimize(text);
+    double c = 0;
+    std::from_chars(text, text + input.ascii.size(), c);
+    const double f = 32.0 + c * 9.0 / 5.0;
+    return std::to_chars(out, out + sizeof out, f, std::chars_format::general, 15).ptr;
+}
+
 void floorPress(benchmark::State &state, const Case &input)
 {
     char out[32];
     for (auto _ : state) {
-        const char *text = input.ascii.data();
-        benchmark::DoNotOptimize(text);
-        double c = 0;
-        std::from_chars(text, text + input.ascii.size(), c);
-        const double f = 32.0 + c * 9.0 / 5.0;
-        const auto end = std::to_chars(out, out + sizeof out, f, std::chars_format::general, 15);
+        char *end = floorConvert(input, out);
         benchmark::DoNotOptimize(out);
-        benchmark::DoNotOptimize(end.ptr);
+        benchmark::DoNotOptimize(end);
     }
 }
 
@@ -90,13 +95,8 @@ void floorPressReturningText(benchmark::State &state, const Case &input)
 {
     char out[32];
     for (auto _ : state) {
-        const char *text = input.ascii.data();
-        benchmark::DoNotOptimize(text);
-        double c = 0;
-        std::from_chars(text, text + input.ascii.size(), c);
-        const double f = 32.0 + c * 9.0 / 5.0;
-        const auto end = std::to_chars(out, out + sizeof out, f, std::chars_format::general, 15);
-        std::u16string written(out, end.ptr);
+        const char *end = floorConvert(input, out);
+        std::u16string written(static_cast<const char *>(out), end);
         benchmark::DoNotOptimize(written);
     }
 }

@@ -183,21 +183,16 @@ std::string randomDecimal(QRandomGenerator &random)
         for (int n = random.bounded(3); n > 0; --n)
             text += random.bounded(2) ? ' ' : '\t';
     };
+    const auto sign = [&] {
+        static const char *const signs[] = {"-", "+", "", ""};
+        text += signs[random.bounded(4)];
+    };
     const auto digits = [&](int count) {
         for (int i = 0; i < count; ++i)
             text += static_cast<char>('0' + random.bounded(10));
     };
     blanks();
-    switch (random.bounded(4)) {
-    case 0:
-        text += '-';
-        break;
-    case 1:
-        text += '+';
-        break;
-    default:
-        break;
-    }
+    sign();
     const int count = 1 + random.bounded(40);
     const int point = random.bounded(count + 2) - 1; // -1: no point
     if (random.bounded(4) == 0)
@@ -211,16 +206,7 @@ std::string randomDecimal(QRandomGenerator &random)
     }
     if (random.bounded(3) != 0) {
         text += random.bounded(2) ? 'E' : 'e';
-        switch (random.bounded(3)) {
-        case 0:
-            text += '-';
-            break;
-        case 1:
-            text += '+';
-            break;
-        default:
-            break;
-        }
+        sign();
         text += std::to_string(random.bounded(401));
     }
     blanks();
