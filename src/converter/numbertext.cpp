@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -258,168 +256,40 @@ double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
     return negative ? -magnitude : magnitude;
 }
 
-namespace {
-
-// A finite, non-zero value rounded to 15 significant digits: the digits
-// without trailing zeros, and the decimal exponent of the first one.
-struct RoundedDecimal {
-    std::array<char, 17> digits;
-    std::size_t count = 0;
-    int exponent = 0;
-    bool negative = false;
-};
-
-constexpr int significantDigits = 15;
-
-// Reads std::to_chars' scientific form "-d.ddde+dd", ended by a NUL.
-RoundedDecimal parseScientific(const char *p)
-{
-    RoundedDecimal decimal;
-    decimal.negative = *p == '-';
-    if (decimal.negative)
-        ++p;
-    // "d" or "d.ddd", then 'e'
-    const auto mantissa = std::string_view(p, static_cast<std::size_t>(std::strchr(p, 'e') - p));
-    decimal.digits[0] = mantissa.front();
-    decimal.count = 1;
-    if (mantissa.size() > 2) {
-        const std::size_t fraction = std::min(mantissa.size() - 2, decimal.digits.size() - 1);
-        std::memcpy(decimal.digits.data() + 1, mantissa.data() + 2, fraction);
-        decimal.count += fraction;
-    }
-    p += mantissa.size() + 1;
-    const bool negativeExponent = *p++ == '-';
-    for (; *p >= '0' && *p <= '9'; ++p)
-        decimal.exponent = decimal.exponent * 10 + (*p - '0');
-    if (negativeExponent)
-        decimal.exponent = -decimal.exponent;
-    return decimal;
-}
-
-// Rounds shortest digits that are longer than 15 to 15. Returns false where
-// they end in a lone 5 past the 15th digit: a tie, which only the exact value
-// can settle.
-bool roundShortestTo15(RoundedDecimal &decimal)
-{
-    const auto dropped = std::string_view(decimal.digits.data(), decimal.count)
-                             .substr(static_cast<std::size_t>(significantDigits));
-    if (dropped == "5")
-        return false;
-    decimal.count = significantDigits;
-    if (dropped.front() < '5')
-        return true;
-    for (std::size_t i = decimal.count; i-- > 0;) {
-        if (decimal.digits[i] != '9') {
-            ++decimal.digits[i];
-            return true;
-        }
-        decimal.digits[i] = '0';
-    }
-    decimal.digits[0] = '1'; // 999...9 carried into a new leading digit
-    ++decimal.exponent;
-    return true;
-}
-
-// std::to_chars' scientific form, shortest or to the given precision, ended
-// by a NUL.
-template<typename... Precision>
-const char *scientific(std::array<char, 32> &buffer, double value, Precision... precision)
-{
-    char *const end = std::to_chars(buffer.data(), buffer.data() + buffer.size() - 1, value,
-        std::chars_format::scientific, precision...)
-                          .ptr;
-    *end = '\0';
-    return buffer.data();
-}
-
-RoundedDecimal roundTo15Digits(double value)
-{
-    // The quick way starts from the shortest digits that read back. For a
-    // normal double, half its ulp is less than half a unit in the 15th digit,
-    // so up to 15 of them are the 15-digit rounding; and no 15-digit rounding
-    // boundary can lie between the value and longer shortest digits (it would
-    // itself be shorter or closer), so rounding those gives the same result,
-    // but for an exact tie. The exact rounding of all the binary digits covers
-    // the rest.
-    std::array<char, 32> buffer;
-    RoundedDecimal decimal = parseScientific(scientific(buffer, value));
-    const bool normal = std::abs(value) >= DBL_MIN;
-    const bool quick = normal
-        && (decimal.count <= static_cast<std::size_t>(significantDigits)
-            || roundShortestTo15(decimal));
-    if (!quick)
-        decimal = parseScientific(scientific(buffer, value, significantDigits - 1));
-    // The largest doubles round up to 1.79769313486232E+308, which is beyond
-    // the range and would not read back. Those few values are written cut to
-    // 15 digits instead, the largest text that reads back.
-    constexpr std::string_view largestDigits = "179769313486231";
-    if (decimal.exponent == 308
-        && std::string_view(decimal.digits.data(), decimal.count) > largestDigits) {
-        std::copy(largestDigits.begin(), largestDigits.end(), decimal.digits.begin());
-        decimal.count = largestDigits.size();
-    }
-    while (decimal.count > 1 && decimal.digits[decimal.count - 1] == '0')
-        --decimal.count;
-    return decimal;
-}
-
-} // namespace
-
 std::u16string numberToText(double value, const NumberSymbols &symbols)
 {
     if (!std::isfinite(value))
         throw ConversionError(ErrorNumber::Overflow);
     if (value == 0)
         return u"0";
-    const RoundedDecimal decimal = roundTo15Digits(value);
-    const auto digits = std::string_view(decimal.digits.data(), decimal.count);
-    const int exponent = decimal.exponent;
 
-    // Laid out in ASCII first, '.' standing for the locale's separator, so that
-    // the returned string is made once, at its size.
+    // The largest doubles round up to 1.79769313486232E+308, which is beyond
+    // the range and would not read back. Those few values are written cut to
+    // 15 digits instead, the largest text that reads back.
+    constexpr double largestWritten = 1.79769313486231e308;
+    if (std::abs(value) > largestWritten)
+        value = std::copysign(largestWritten, value);
+
+    // printf's "%.15g" in the "C" locale, correctly rounded; then 'E' and the
+    // locale's separator, and the returned string made once, at its size.
     std::array<char, 32> ascii;
-    char *out = ascii.data();
-    const auto put = [&](std::string_view part) { out = std::copy(part.begin(), part.end(), out); };
-    if (decimal.negative)
-        *out++ = '-';
-    if (exponent < -4 || exponent >= significantDigits) {
-        put(digits.substr(0, 1));
-        if (digits.size() > 1) {
-            *out++ = '.';
-            put(digits.substr(1));
-        }
-        *out++ = 'E';
-        *out++ = exponent < 0 ? '-' : '+';
-        const int magnitude = exponent < 0 ? -exponent : exponent;
-        if (magnitude < 10)
-            *out++ = '0';
-        out = std::to_chars(out, ascii.data() + ascii.size(), magnitude).ptr;
-    } else if (exponent >= 0) {
-        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
-        put(digits.substr(0, integerDigits));
-        for (std::size_t i = digits.size(); i < integerDigits; ++i)
-            *out++ = '0';
-        if (digits.size() > integerDigits) {
-            *out++ = '.';
-            put(digits.substr(integerDigits));
-        }
-    } else {
-        put("0.");
-        for (int i = exponent + 1; i < 0; ++i)
-            *out++ = '0';
-        put(digits);
-    }
-
+    const char *const end = std::to_chars(
+        ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general, 15)
+                                .ptr;
     const auto laidOut
-        = std::string_view(ascii.data(), static_cast<std::size_t>(out - ascii.data()));
+        = std::string_view(ascii.data(), static_cast<std::size_t>(end - ascii.data()));
     const std::size_t point = laidOut.find('.');
-    if (point == std::string_view::npos)
-        return {laidOut.begin(), laidOut.end()};
-    std::u16string text(laidOut.size() - 1 + symbols.decimalPoint.size(), u'0');
-    auto to = std::copy(
-        laidOut.begin(), laidOut.begin() + static_cast<std::ptrdiff_t>(point), text.begin());
-    to = std::copy(symbols.decimalPoint.begin(), symbols.decimalPoint.end(), to);
-    std::copy(laidOut.begin() + static_cast<std::ptrdiff_t>(point) + 1, laidOut.end(), to);
+    std::u16string text(point == std::string_view::npos
+            ? laidOut.size()
+            : laidOut.size() - 1 + symbols.decimalPoint.size(),
+        u'0');
+    auto to = text.begin();
+    for (std::size_t i = 0; i < laidOut.size(); ++i) {
+        if (i == point)
+            to = std::copy(symbols.decimalPoint.begin(), symbols.decimalPoint.end(), to);
+        else
+            *to++ = laidOut[i] == 'e' ? u'E' : static_cast<char16_t>(laidOut[i]);
+    }
     return text;
 }
 
