@@ -140,11 +140,9 @@ constexpr long leadingExponentOverflows = 310;
 constexpr long leadingExponentUnderflows = -330;
 constexpr long exponentSaturation = 1'000'000;
 
-} // namespace
-
-double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
+// The grammar of a reading.
+double readNumber(CodePoints in, const NumberSymbols &symbols)
 {
-    CodePoints in(text);
     while (!in.atEnd() && isBlank(in.peek()))
         in.advance();
 
@@ -156,40 +154,48 @@ double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
     std::size_t kept = 0;
     bool sticky = false;
     bool anyDigit = false;
-    bool significant = false;
-    long integerDigits = 0;
-    long fractionLeadingZeros = 0;
-    bool afterPoint = false;
+    const auto keep = [&](int d) {
+        if (kept < maxKeptDigits)
+            digits[kept++] = static_cast<char>('0' + d);
+        else if (d != 0)
+            sticky = true;
+    };
+    const auto nextDigit
+        = [&] { return in.atEnd() ? -1 : digitValue(in.peek(), symbols.zeroDigit); };
 
-    for (;;) {
-        if (in.atEnd())
-            break;
-        const int d = digitValue(in.peek(), symbols.zeroDigit);
-        if (d >= 0) {
-            in.advance();
+    // Whole part: leading zeros, then digits that count towards the exponent.
+    int d = nextDigit();
+    for (; d == 0; d = nextDigit()) {
+        anyDigit = true;
+        in.advance();
+    }
+    long integerDigits = 0;
+    for (; d >= 0; d = nextDigit()) {
+        anyDigit = true;
+        keep(d);
+        if (integerDigits < exponentSaturation)
+            ++integerDigits;
+        in.advance();
+    }
+    // Fraction: zeros before the first significant digit move the exponent.
+    long fractionLeadingZeros = 0;
+    if (!in.atEnd() && in.consume(symbols.decimalPoint)) {
+        d = nextDigit();
+        for (; kept == 0 && d == 0; d = nextDigit()) {
             anyDigit = true;
-            if (!significant && d == 0) {
-                if (afterPoint)
-                    ++fractionLeadingZeros;
-                continue;
-            }
-            significant = true;
-            if (kept < maxKeptDigits)
-                digits[kept++] = static_cast<char>('0' + d);
-            else if (d != 0)
-                sticky = true;
-            if (!afterPoint && integerDigits < exponentSaturation)
-                ++integerDigits;
-            continue;
+            if (fractionLeadingZeros < exponentSaturation)
+                ++fractionLeadingZeros;
+            in.advance();
         }
-        if (!afterPoint && in.consume(symbols.decimalPoint)) {
-            afterPoint = true;
-            continue;
+        for (; d >= 0; d = nextDigit()) {
+            anyDigit = true;
+            keep(d);
+            in.advance();
         }
-        break;
     }
     if (!anyDigit)
         typeMismatch();
+    const bool significant = kept > 0;
 
     long exponent = 0;
     if (!in.atEnd()) {
@@ -204,14 +210,11 @@ double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
         if (marker) {
             const int sign = consumeSign(in, symbols);
             bool exponentDigit = false;
-            while (!in.atEnd()) {
-                const int d = digitValue(in.peek(), symbols.zeroDigit);
-                if (d < 0)
-                    break;
-                in.advance();
+            for (d = nextDigit(); d >= 0; d = nextDigit()) {
                 exponentDigit = true;
                 if (exponent < exponentSaturation)
                     exponent = exponent * 10 + d;
+                in.advance();
             }
             if (!exponentDigit)
                 typeMismatch();
@@ -254,6 +257,13 @@ double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
     if (ec != std::errc() || ptr != end)
         typeMismatch(); // cannot happen: the buffer holds only what was checked above
     return negative ? -magnitude : magnitude;
+}
+
+} // namespace
+
+double textToNumber(std::u16string_view text, const NumberSymbols &symbols)
+{
+    return readNumber(CodePoints(text), symbols);
 }
 
 std::u16string numberToText(double value, const NumberSymbols &symbols)
