@@ -1,5 +1,7 @@
 #include "failureexplanation.h"
 
+#include "localesymbols.h"
+
 #include <QStringList>
 
 #include <optional>
@@ -20,7 +22,7 @@ QString quoted(const QString &text)
 bool isNumber(const QString &text, const NumberSymbols &symbols)
 {
     try {
-        (void)textToNumber(text.toStdU16String(), symbols);
+        (void)textToNumber(u16View(text), symbols);
         return true;
     } catch (const ConversionError &) {
         return false;

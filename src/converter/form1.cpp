@@ -157,8 +157,7 @@ void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
     try {
         const NumberSymbols symbols = numberSymbolsOf(locale());
         try {
-            const std::u16string result
-                = convertReading(sourceText.toStdU16String(), from, symbols);
+            const std::u16string result = convertReading(u16View(sourceText), from, symbols);
             target->setText(QString::fromStdU16String(result));
             return;
         } catch (const ConversionError &error) {
