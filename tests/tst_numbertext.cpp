@@ -146,6 +146,12 @@ void TestNumberText::readsNumbers_data()
         << "en_US"
         << "9007199254740993.00000000000000000001" << 9007199254740994.0;
     QTest::newRow("900 digits") << "en_US" << QString(900, u'1') + "E-850" << 1.1111111111111111e49;
+    // Positions and exponent beyond a million each still add up exactly.
+    QTest::newRow("a million leading zeros")
+        << "en_US"
+        << "0." + QString(1'000'001, u'0') + "1E+1000002" << 1.0;
+    QTest::newRow("a million whole digits") << "en_US"
+                                            << "1" + QString(1'000'001, u'0') + "E-1000001" << 1.0;
     QTest::newRow("U+2212 minus") << "en_US"
                                   << "\u221240" << -40.0;
     QTest::newRow("comma locale") << "de_DE"

@@ -138,7 +138,10 @@ constexpr std::size_t maxKeptDigits = 800;
 // or zero however the digits go, so from_chars need not be asked.
 constexpr long leadingExponentOverflows = 310;
 constexpr long leadingExponentUnderflows = -330;
-constexpr long exponentSaturation = 1'000'000;
+// An exponent stops growing here: far beyond any text's length plus the range
+// of a double, so a saturated one still overflows or underflows as it should,
+// and far below where adding the digit positions could overflow a long.
+constexpr long exponentSaturation = 100'000'000'000'000'000;
 
 // The grammar of a reading.
 double readNumber(CodePoints in, const NumberSymbols &symbols)
@@ -173,8 +176,7 @@ double readNumber(CodePoints in, const NumberSymbols &symbols)
     for (; d >= 0; d = nextDigit()) {
         anyDigit = true;
         keep(d);
-        if (integerDigits < exponentSaturation)
-            ++integerDigits;
+        ++integerDigits;
         in.advance();
     }
     // Fraction: zeros before the first significant digit move the exponent.
@@ -183,8 +185,7 @@ double readNumber(CodePoints in, const NumberSymbols &symbols)
         d = nextDigit();
         for (; kept == 0 && d == 0; d = nextDigit()) {
             anyDigit = true;
-            if (fractionLeadingZeros < exponentSaturation)
-                ++fractionLeadingZeros;
+            ++fractionLeadingZeros;
             in.advance();
         }
         for (; d >= 0; d = nextDigit()) {
