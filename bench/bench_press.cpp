@@ -1,9 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one press of an arrow in the number core (text to number, the
 // formula, number to text), against the floor of the same work done with bare
 // std::from_chars, arithmetic and std::to_chars. Prints the ratio per input and
 // the heap allocations of one press.
 
-#include "conversionerror.h"
 #include "numbertext.h"
 #include "reading.h"
 
@@ -63,7 +63,7 @@ void onePress(benchmark::State &state, const Case &input)
 {
     const zelmora::NumberSymbols symbols;
     for (auto _ : state) {
-        std::u16string written
+        zelmora::ConversionResult written
             = zelmora::convertReading(input.text, zelmora::Scale::Celsius, symbols);
         benchmark::DoNotOptimize(written);
     }
@@ -141,7 +141,7 @@ int main(int argc, char **argv)
         const zelmora::NumberSymbols symbols;
         const long before = allocations.load();
         const std::u16string written
-            = zelmora::convertReading(input.text, zelmora::Scale::Celsius, symbols);
+            = zelmora::convertReading(input.text, zelmora::Scale::Celsius, symbols).text;
         const long used = allocations.load() - before;
         std::printf("%-20s %9.1f %9.1f %6.2fx %14.1f %6.2fx %12ld  (writes %zu characters)\n",
             input.name, press, floor, press / floor, floorText, press / floorText, used,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: the least a Qt 6 Widgets program can do to show
 // a window of Zelmora's size. With --text it also draws one line of text in a
 // Liberation Sans face, so that what text itself costs the toolkit can be told

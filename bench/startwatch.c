@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* Starts a program under the X server in DISPLAY and reports, on one line,
  * the milliseconds from launch until its first window is painted, and its
  * resident memory (RSS and PSS, in KiB) at that moment; then ends it.

@@ -1,18 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzzinput.h"
 #include "reading.h"
 
 using namespace zelmora;
 
-// One press of an arrow: text in, text or error out.
+// One press of an arrow: text in, text or error out; an error says where it
+// came from, and only the formula can overflow a text that reads.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const fuzz::Input input = fuzz::decode(data, size);
     const Scale from = (input.mode & 1) != 0 ? Scale::Fahrenheit : Scale::Celsius;
-    try {
-        const std::u16string written = convertReading(input.text, from, *input.symbols);
-        fuzz::checkWritten(written, *input.symbols);
-    } catch (const ConversionError &error) {
-        fuzz::checkError(error);
+    const ConversionResult result = convertReading(input.text, from, *input.symbols);
+    if (result.ok()) {
+        if (result.failedStage != ConversionStage::None)
+            fuzz::violated("a conversion that succeeded names a failed stage");
+        fuzz::checkWritten(result.text, *input.symbols);
+        return 0;
     }
+    fuzz::checkError(result.error);
+    const bool reads = textToNumber(input.text, *input.symbols).ok();
+    if (result.failedStage != (reads ? ConversionStage::Formula : ConversionStage::Reading))
+        fuzz::violated("a failure names the wrong stage");
+    if (result.failedStage == ConversionStage::Formula && result.error != ErrorNumber::Overflow)
+        fuzz::violated("a formula failed with an error other than overflow");
     return 0;
 }

@@ -1,17 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzzinput.h"
 
 using namespace zelmora;
 
+// Text to number: a value that is finite and writes to a text that reads back,
+// or error 13 or 6.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const fuzz::Input input = fuzz::decode(data, size);
-    try {
-        const double value = textToNumber(input.text, *input.symbols);
-        if (!std::isfinite(value))
-            fuzz::violated("a text read as a value that is not finite");
-        fuzz::checkWritten(numberToText(value, *input.symbols), *input.symbols);
-    } catch (const ConversionError &error) {
-        fuzz::checkError(error);
+    const NumberResult read = textToNumber(input.text, *input.symbols);
+    if (!read.ok()) {
+        fuzz::checkError(read.error);
+        return 0;
     }
+    if (!std::isfinite(read.value))
+        fuzz::violated("a text read as a value that is not finite");
+    const TextResult written = numberToText(read.value, *input.symbols);
+    if (!written.ok())
+        fuzz::violated("a value read cannot be written");
+    fuzz::checkWritten(written.text, *input.symbols);
     return 0;
 }

@@ -1,9 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Shared by the fuzz targets: turns libFuzzer's bytes into a locale and a
 // UTF-16 text, and checks what every conversion must hold.
 
-#include "conversionerror.h"
+#include "errornumber.h"
 #include "numbertext.h"
 
 #include <array>
@@ -16,18 +17,17 @@
 namespace zelmora::fuzz {
 
 // A spread of the symbols Qt's locales have: comma and Arabic separators,
-// marked and typographic minus signs, multi-character exponent symbols,
-// native digits inside and outside the BMP.
-inline const std::array<NumberSymbols, 7> &symbolSets()
+// marked and typographic minus signs, multi-character exponent symbols, one
+// with digits in it. (Digits of every script are read in every locale.)
+inline const std::array<NumberSymbols, 6> &symbolSets()
 {
-    static const std::array<NumberSymbols, 7> sets {{
-        {},                                                                          // C, en_US
-        {u",", u"-", u"+", u"E", U'0'},                                              // de_DE
-        {u",", u"\u2212", u"+", u"\u00D710^", U'0'},                                 // sv_SE
-        {u"\u066B", u"\u061C-", u"\u061C+", u"\u0627\u0633", U'\u0660'},             // ar_EG
-        {u"\u066B", u"\u200E\u2212", u"\u200E+", u"\u00D7\u06F1\u06F0^", U'\u06F0'}, // fa_IR
-        {u".", u"\u200E-", u"\u200E+", u"E", U'0'},                                  // he_IL
-        {u".", u"-", u"+", u"E", U'\U0001E950'},                                     // ff_Adlm
+    static const std::array<NumberSymbols, 6> sets {{
+        {},                                                               // C, en_US, ja_JP
+        {u",", u"-", u"+", u"E"},                                         // de_DE
+        {u",", u"\u2212", u"+", u"\u00D710^"},                            // sv_SE
+        {u"\u066B", u"\u061C-", u"\u061C+", u"\u0627\u0633"},             // ar_EG
+        {u"\u066B", u"\u200E\u2212", u"\u200E+", u"\u00D7\u06F1\u06F0^"}, // fa_IR
+        {u".", u"\u200E-", u"\u200E+", u"E"},                             // he_IL
     }};
     return sets;
 }
@@ -57,23 +57,20 @@ inline Input decode(const std::uint8_t *data, std::size_t size)
     std::abort();
 }
 
-inline void checkError(const ConversionError &error)
+inline void checkError(ErrorNumber error)
 {
-    if (error.errorNumber() != ErrorNumber::TypeMismatch
-        && error.errorNumber() != ErrorNumber::Overflow)
+    if (error != ErrorNumber::TypeMismatch && error != ErrorNumber::Overflow)
         violated("an error other than 13 or 6");
 }
 
 // A written text reads back, and writing what was read gives the same text.
 inline void checkWritten(const std::u16string &text, const NumberSymbols &symbols)
 {
-    double back = 0;
-    try {
-        back = textToNumber(text, symbols);
-    } catch (const ConversionError &) {
+    const NumberResult back = textToNumber(text, symbols);
+    if (!back.ok())
         violated("a written text does not read back");
-    }
-    if (numberToText(back, symbols) != text)
+    const TextResult again = numberToText(back.value, symbols);
+    if (!again.ok() || again.text != text)
         violated("writing what was read back changes the text");
 }
 

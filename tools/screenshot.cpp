@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window to a PNG without a display, for the README and software
 // centres: zelmora-screenshot OUTPUT.png LOCALE CELSIUS-TEXT
 // Types the text into the Celsius field, presses >, and grabs the window.

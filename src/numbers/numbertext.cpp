@@ -1,0 +1,395 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "numbertext.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <system_error>
+
+// The quick path below multiplies or divides by an exact power of ten once,
+// which is the correctly rounded result only when that is one double
+// operation: never in the x87 unit's wider registers.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double: on x86, use SSE2");
+static_assert(DBL_MANT_DIG == 53 && DBL_MAX_EXP == 1024, "double must be IEEE binary64");
+
+namespace zelmora {
+
+namespace {
+
+constexpr std::array<char32_t, 68> decimalDigitZeros {
+#include "decimaldigits.inc"
+};
+
+// The zero of the run of decimal digits that `c` belongs to, or 0 if `c` is
+// not a decimal digit. Every run is ten code points long.
+char32_t digitZeroOf(char32_t c) noexcept
+{
+    if (c >= U'0' && c <= U'9')
+        return U'0';
+    if (c < decimalDigitZeros[1])
+        return 0;
+    const auto after = std::upper_bound(decimalDigitZeros.begin(), decimalDigitZeros.end(), c);
+    const char32_t zero = *(after - 1);
+    return c - zero < 10 ? zero : 0;
+}
+
+// Characters that a pasted or typed reading may carry without showing them.
+bool isIgnored(char32_t c) noexcept
+{
+    return c == 0x200E || c == 0x200F || c == 0x061C // LRM, RLM, ALM
+        || (c >= 0x202A && c <= 0x202E)              // embeddings and overrides
+        || (c >= 0x2066 && c <= 0x2069)              // isolates
+        || c == 0x00AD                               // soft hyphen
+        || (c >= 0x200B && c <= 0x200D)              // zero-width space, non-joiner, joiner
+        || c == 0x2060                               // word joiner
+        || c == 0xFEFF;                              // byte order mark, zero-width no-break space
+}
+
+// The full-width forms that an East Asian input method types for the
+// characters of a number, read as the ASCII ones. (Full-width digits are a
+// script of their own, like any other.)
+char32_t foldFullWidth(char32_t c) noexcept
+{
+    switch (c) {
+    case U'\uFF0B': // ＋
+    case U'\uFF0C': // ，
+    case U'\uFF0D': // －
+    case U'\uFF0E': // ．
+    case U'\uFF25': // Ｅ
+    case U'\uFF45': // ｅ
+        return c - 0xFEE0;
+    default:
+        return c;
+    }
+}
+
+bool isBlank(char32_t c) noexcept
+{
+    // The blanks of Unicode that a pasted reading may carry, as QChar::isSpace.
+    constexpr std::array<char32_t, 14> blanks {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0,
+        0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+    if (c > 0x20 && c < 0x85) // the printable ASCII of a number
+        return false;
+    return (c >= 0x2000 && c <= 0x200A) || std::ranges::find(blanks, c) != blanks.end();
+}
+
+// Walks a UTF-16 text by code point, stepping over the ignored characters so
+// that the grammar below never sees them, and folding full-width forms. An
+// unpaired surrogate is returned as it is; it matches nothing and so ends up
+// as a type mismatch.
+class CodePoints {
+public:
+    explicit CodePoints(std::u16string_view text) noexcept : m_text(text) { load(); }
+
+    [[nodiscard]] bool atEnd() const noexcept { return m_pos >= m_text.size(); }
+    [[nodiscard]] char32_t peek() const noexcept { return m_current; }
+    void advance() noexcept
+    {
+        m_pos += m_width;
+        load();
+    }
+
+    // Consumes `symbol` if the text continues with it (ignored characters
+    // skipped on both sides). An empty symbol, or one of ignored characters
+    // alone, never matches.
+    bool consume(std::u16string_view symbol) noexcept
+    {
+        CodePoints wanted(symbol);
+        if (wanted.atEnd())
+            return false;
+        CodePoints here = *this;
+        while (!wanted.atEnd()) {
+            if (here.atEnd() || here.peek() != wanted.peek())
+                return false;
+            here.advance();
+            wanted.advance();
+        }
+        *this = here;
+        return true;
+    }
+
+private:
+    // Decodes the code point at m_pos, first stepping over any ignored ones.
+    void load() noexcept
+    {
+        for (; m_pos < m_text.size(); m_pos += m_width) {
+            const char16_t unit = m_text[m_pos];
+            m_current = unit;
+            m_width = 1;
+            if (unit < 0xAD) // ASCII digits, signs and separators: the usual case
+                return;
+            if (unit >= 0xD800 && unit <= 0xDBFF && m_pos + 1 < m_text.size()) {
+                const char16_t low = m_text[m_pos + 1];
+                if (low >= 0xDC00 && low <= 0xDFFF) {
+                    m_current
+                        = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00);
+                    m_width = 2;
+                }
+            }
+            if (!isIgnored(m_current)) {
+                m_current = foldFullWidth(m_current);
+                return;
+            }
+        }
+        m_current = 0;
+        m_width = 0;
+    }
+
+    std::u16string_view m_text;
+    std::size_t m_pos = 0;
+    char32_t m_current = 0;
+    std::size_t m_width = 0;
+};
+
+// Which sign, if any, starts here. Returns -1, +1, or 0 for none.
+int consumeSign(CodePoints &in, const NumberSymbols &symbols) noexcept
+{
+    if (in.atEnd())
+        return 0;
+    const char32_t c = in.peek();
+    if (c == U'-' || c == U'\u2212') {
+        in.advance();
+        return -1;
+    }
+    if (c == U'+') {
+        in.advance();
+        return +1;
+    }
+    if (in.consume(symbols.negativeSign))
+        return -1;
+    if (in.consume(symbols.positiveSign))
+        return +1;
+    return 0;
+}
+
+// 767 significant digits decide the rounding of any double; what lies beyond
+// only matters as "zero or not", which one sticky digit keeps.
+constexpr std::size_t maxKeptDigits = 800;
+// Beyond these decimal exponents of the leading digit the result is infinite
+// or zero however the digits go, so from_chars need not be asked.
+constexpr std::int64_t leadingExponentOverflows = 310;
+constexpr std::int64_t leadingExponentUnderflows = -330;
+// An exponent stops growing here: far beyond any text's length plus the range
+// of a double, so a saturated one still overflows or underflows as it should,
+// and far below where adding a count of digit positions (at most the text's
+// length) could overflow 64 bits. Counts and exponents are 64-bit on every
+// target, whatever the width of long.
+constexpr std::int64_t exponentSaturation = 100'000'000'000'000'000;
+
+// What the first pass learns of a reading: the value is
+// 0.d1d2d3... times ten to the power `leadingExponent`, negated if `negative`.
+struct ScannedNumber {
+    std::array<char, maxKeptDigits + 32> digits; // + sticky digit and exponent
+    std::size_t kept = 0;                        // significant digits in `digits`
+    bool sticky = false;                         // a nonzero digit beyond them
+    std::uint64_t leading19 = 0;                 // the first up to 19 digits, as a number
+    std::int64_t leadingExponent = 0;
+    bool negative = false;
+    bool significant = false; // any nonzero digit at all
+};
+
+constexpr std::size_t digitsInUint64 = 19;
+
+// First pass: the grammar of a reading. Fills `number` or says why not.
+ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &number) noexcept
+{
+    while (!in.atEnd() && isBlank(in.peek()))
+        in.advance();
+
+    number.negative = consumeSign(in, symbols) < 0;
+
+    // All digits of one reading come from the script of its first digit.
+    char32_t zero = 0;
+    const auto nextDigit = [&]() -> int {
+        if (in.atEnd())
+            return -1;
+        const char32_t c = in.peek();
+        if (zero == 0)
+            zero = digitZeroOf(c);
+        return zero != 0 && c >= zero && c - zero < 10 ? static_cast<int>(c - zero) : -1;
+    };
+    const auto keep = [&](int d) {
+        if (number.kept < maxKeptDigits) {
+            number.digits[number.kept++] = static_cast<char>('0' + d);
+            if (number.kept <= digitsInUint64)
+                number.leading19 = number.leading19 * 10 + static_cast<unsigned>(d);
+        } else if (d != 0) {
+            number.sticky = true;
+        }
+    };
+    bool anyDigit = false;
+
+    // Whole part: leading zeros, then digits that count towards the exponent.
+    int d = nextDigit();
+    for (; d == 0; d = nextDigit()) {
+        anyDigit = true;
+        in.advance();
+    }
+    std::int64_t integerDigits = 0;
+    for (; d >= 0; d = nextDigit()) {
+        anyDigit = true;
+        keep(d);
+        ++integerDigits;
+        in.advance();
+    }
+    // Fraction: zeros before the first significant digit move the exponent.
+    std::int64_t fractionLeadingZeros = 0;
+    if (!in.atEnd() && in.consume(symbols.decimalPoint)) {
+        d = nextDigit();
+        for (; number.kept == 0 && d == 0; d = nextDigit()) {
+            anyDigit = true;
+            ++fractionLeadingZeros;
+            in.advance();
+        }
+        for (; d >= 0; d = nextDigit()) {
+            anyDigit = true;
+            keep(d);
+            in.advance();
+        }
+    }
+    if (!anyDigit)
+        return ErrorNumber::TypeMismatch;
+    number.significant = number.kept > 0;
+
+    std::int64_t exponent = 0;
+    if (!in.atEnd()) {
+        const char32_t c = in.peek();
+        bool marker = false;
+        if (c == U'E' || c == U'e') {
+            in.advance();
+            marker = true;
+        } else {
+            marker = in.consume(symbols.exponential);
+        }
+        if (marker) {
+            const int sign = consumeSign(in, symbols);
+            bool exponentDigit = false;
+            for (d = nextDigit(); d >= 0; d = nextDigit()) {
+                exponentDigit = true;
+                if (exponent < exponentSaturation)
+                    exponent = exponent * 10 + d;
+                in.advance();
+            }
+            if (!exponentDigit)
+                return ErrorNumber::TypeMismatch;
+            if (sign < 0)
+                exponent = -exponent;
+        }
+    }
+
+    while (!in.atEnd() && isBlank(in.peek()))
+        in.advance();
+    if (!in.atEnd())
+        return ErrorNumber::TypeMismatch;
+
+    number.leadingExponent
+        = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    return ErrorNumber::None;
+}
+
+// The powers of ten that a double holds exactly.
+constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// Second pass: the nearest double to what was scanned.
+NumberResult round(ScannedNumber &number) noexcept
+{
+    const double signedZero = number.negative ? -0.0 : 0.0;
+    if (!number.significant)
+        return {signedZero, ErrorNumber::None};
+    if (number.leadingExponent > leadingExponentOverflows)
+        return {0, ErrorNumber::Overflow};
+    if (number.leadingExponent < leadingExponentUnderflows)
+        return {signedZero, ErrorNumber::None};
+
+    // Clinger's quick path: a whole number of at most 53 bits, times or over
+    // an exact power of ten, is one correctly rounded operation. Most
+    // readings people type ("37", "-17.7777777777778") take it.
+    constexpr std::uint64_t exactInDouble = std::uint64_t {1} << 53;
+    const std::int64_t scale = number.leadingExponent - static_cast<std::int64_t>(number.kept);
+    if (number.kept <= digitsInUint64 && number.leading19 <= exactInDouble && scale >= -22
+        && scale <= 22) {
+        const auto whole = static_cast<double>(number.leading19);
+        const double power = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
+        const double magnitude = scale < 0 ? whole / power : whole * power;
+        return {number.negative ? -magnitude : magnitude, ErrorNumber::None};
+    }
+
+    // Otherwise from_chars rounds the kept digits correctly; the sticky digit
+    // is one more position.
+    std::size_t length = number.kept;
+    if (number.sticky)
+        number.digits[length++] = '1';
+    char *end = number.digits.data() + length;
+    *end++ = 'e';
+    end = std::to_chars(end, number.digits.data() + number.digits.size(),
+        number.leadingExponent - static_cast<std::int64_t>(length))
+              .ptr;
+
+    double magnitude = 0;
+    const auto [ptr, ec] = std::from_chars(number.digits.data(), end, magnitude);
+    if (ec == std::errc::result_out_of_range) {
+        if (number.leadingExponent > 0)
+            return {0, ErrorNumber::Overflow};
+        return {signedZero, ErrorNumber::None};
+    }
+    if (ec != std::errc() || ptr != end) // cannot happen: only checked digits are there
+        return {0, ErrorNumber::TypeMismatch};
+    return {number.negative ? -magnitude : magnitude, ErrorNumber::None};
+}
+
+} // namespace
+
+NumberResult textToNumber(std::u16string_view text, const NumberSymbols &symbols) noexcept
+{
+    ScannedNumber number;
+    if (const ErrorNumber error = scan(CodePoints(text), symbols, number);
+        error != ErrorNumber::None)
+        return {0, error};
+    return round(number);
+}
+
+TextResult numberToText(double value, const NumberSymbols &symbols)
+{
+    if (!std::isfinite(value))
+        return {{}, ErrorNumber::Overflow};
+    if (value == 0)
+        return {u"0", ErrorNumber::None};
+
+    // The largest doubles round up to 1.79769313486232E+308, which is beyond
+    // the range and would not read back. Those few values are written cut to
+    // 15 digits instead, the largest text that reads back.
+    constexpr double largestWritten = 1.79769313486231e308;
+    if (std::abs(value) > largestWritten)
+        value = std::copysign(largestWritten, value);
+
+    // printf's "%.15g" in the "C" locale, correctly rounded; then 'E' and the
+    // locale's separator, and the returned string made once, at its size.
+    std::array<char, 32> ascii;
+    const char *const end = std::to_chars(
+        ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general, 15)
+                                .ptr;
+    const auto laidOut
+        = std::string_view(ascii.data(), static_cast<std::size_t>(end - ascii.data()));
+    const std::size_t point = laidOut.find('.');
+    TextResult result;
+    result.text.assign(point == std::string_view::npos
+            ? laidOut.size()
+            : laidOut.size() - 1 + symbols.decimalPoint.size(),
+        u'0');
+    auto to = result.text.begin();
+    for (std::size_t i = 0; i < laidOut.size(); ++i) {
+        if (i == point)
+            to = std::copy(symbols.decimalPoint.begin(), symbols.decimalPoint.end(), to);
+        else
+            *to++ = laidOut[i] == 'e' ? u'E' : static_cast<char16_t>(laidOut[i]);
+    }
+    return result;
+}
+
+} // namespace zelmora

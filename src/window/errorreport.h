@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QMessageBox;
+class QWidget;
+
+namespace zelmora {
+
+// The report of a conversion that failed: a modal message box over `window`,
+// titled as the window, with the error's number and description and a plain
+// sentence about what went wrong.
+[[nodiscard]] std::unique_ptr<QMessageBox> createErrorReport(
+    QWidget *window, int number, const QString &description, const QString &explanation);
+
+// Shows the report and returns once the user has dismissed it.
+void showErrorReport(
+    QWidget *window, int number, const QString &description, const QString &explanation);
+
+} // namespace zelmora

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form1.h"
+
+#include "failureexplanation.h"
+#include "form1layout.h"
+#include "localesymbols.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+
+#include <array>
+#include <exception>
+#include <type_traits>
+
+namespace zelmora {
+
+namespace {
+
+QString fromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont controlFont(const ControlFont &spec)
+{
+    QFont font(form1FontFamily());
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(spec.pointSize);
+    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+QWidget *createControl(const ControlRow &row, QWidget *parent)
+{
+    const QString caption = fromView(row.caption);
+    QWidget *control = nullptr;
+    switch (row.kind) {
+    case ControlKind::Label: {
+        // Plain text: a caption is never read as markup or an access key.
+        auto *label = new QLabel(caption, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setFocusPolicy(Qt::NoFocus);
+        control = label;
+        break;
+    }
+    case ControlKind::TextField:
+        control = new QLineEdit(caption, parent);
+        break;
+    case ControlKind::PushButton: {
+        auto *button = new QPushButton(caption, parent);
+        // Enter in a field must press nothing, whatever kind of window holds us.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setFocusPolicy(Qt::StrongFocus);
+        control = button;
+        break;
+    }
+    }
+    control->setObjectName(fromView(row.name));
+    control->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
+        twipsToPixels(row.height));
+    control->setFont(controlFont(row.font));
+    if (!row.accessibleName.empty()) {
+        const QString name = QCoreApplication::translate("zelmora::Form1", row.accessibleName.data());
+        control->setAccessibleName(name);
+        control->setToolTip(name);
+    }
+    return control;
+}
+
+// The control of a row, as the kind the table gives it.
+template<typename Control, std::size_t row>
+Control *controlOf(const std::array<QWidget *, form1Layout.size()> &controls)
+{
+    static_assert(row < form1Layout.size(), "no such control in the layout table");
+    constexpr ControlKind kind = form1Layout[row].kind;
+    if constexpr (std::is_same_v<Control, QLineEdit>)
+        static_assert(kind == ControlKind::TextField);
+    else if constexpr (std::is_same_v<Control, QPushButton>)
+        static_assert(kind == ControlKind::PushButton);
+    return static_cast<Control *>(controls[row]);
+}
+
+} // namespace
+
+QString form1FontFamily()
+{
+    // "MS Sans Serif" is a Windows face; elsewhere the nearest sans serif
+    // faces with the same proportions stand in for it, in this order.
+    QString face = fromView(form1FontFace);
+    if (QFont::substitutes(face).isEmpty()) {
+        QFont::insertSubstitutions(face,
+            {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
+                QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
+                QStringLiteral("DejaVu Sans")});
+    }
+    return face;
+}
+
+Form1::Form1(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(fromView(form1Caption));
+    setFixedSize(twipsToPixels(form1ClientWidth), twipsToPixels(form1ClientHeight));
+    // A window of fixed size offers no maximize button that would do nothing.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The controls inherit this until their own row says otherwise, so the
+    // toolkit's default face is never loaded just to be replaced.
+    setFont(controlFont(regular12));
+
+    std::array<QWidget *, form1Layout.size()> controls {};
+    std::array<QWidget *, form1Layout.size()> byTabPosition {};
+    for (std::size_t row = 0; row < form1Layout.size(); ++row) {
+        controls[row] = createControl(form1Layout[row], this);
+        byTabPosition.at(static_cast<std::size_t>(form1Layout[row].tabPosition)) = controls[row];
+    }
+    for (std::size_t row = 0; row < form1Layout.size(); ++row) {
+        if (!form1Layout[row].buddy.empty())
+            static_cast<QLabel *>(controls[row])->setBuddy(controls[rowOf(form1Layout[row].buddy)]);
+    }
+    QWidget *previous = nullptr;
+    for (QWidget *control : byTabPosition) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous != nullptr)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+
+    txtC = controlOf<QLineEdit, rowOf("txtC")>(controls);
+    txtF = controlOf<QLineEdit, rowOf("txtF")>(controls);
+    cmdC2F = controlOf<QPushButton, rowOf("cmdC2F")>(controls);
+    cmdF2C = controlOf<QPushButton, rowOf("cmdF2C")>(controls);
+    Command3 = controlOf<QPushButton, rowOf("Command3")>(controls);
+
+    connect(cmdC2F, &QPushButton::clicked, this, &Form1::cmdC2F_Click);
+    connect(cmdF2C, &QPushButton::clicked, this, &Form1::cmdF2C_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+
+    txtC->setFocus(Qt::OtherFocusReason);
+}
+
+void Form1::cmdC2F_Click()
+{
+    convert(txtC, txtF, Scale::Celsius);
+}
+
+void Form1::cmdF2C_Click()
+{
+    convert(txtF, txtC, Scale::Fahrenheit);
+}
+
+void Form1::Command3_Click()
+{
+    QCoreApplication::exit(0);
+}
+
+// The boundary of every conversion: a failure is an outcome, reported here,
+// and nothing thrown below (out of memory) gets past into the event loop.
+void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
+{
+    const QString sourceText = source->text();
+    try {
+        const NumberSymbols symbols = numberSymbolsOf(locale());
+        const ConversionResult result = convertReading(u16View(sourceText), from, symbols);
+        if (result.ok()) {
+            target->setText(QString::fromStdU16String(result.text));
+            return;
+        }
+        emit conversionFailed(static_cast<int>(result.error), describeError(result.error),
+            explainFailure(from, sourceText, result, symbols));
+    } catch (const std::exception &error) {
+        emit conversionFailed(internalErrorNumber, describeInternalError(),
+            QString::fromLocal8Bit(error.what()));
+    }
+    source->setFocus(Qt::OtherFocusReason);
+    source->selectAll();
+}
+
+} // namespace zelmora

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "reading.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+
+namespace zelmora {
+
+// The face the window's fonts ask for, its substitutes registered with Qt.
+[[nodiscard]] QString form1FontFamily();
+
+// The converter window: a Celsius and a Fahrenheit field, > and < between
+// them, and Quit. Built from the table in form1layout.h.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form1(QWidget *parent = nullptr);
+
+signals:
+    // A conversion failed. Emitted from inside the arrow's click handler,
+    // before it returns to the event loop, so a connected report may be modal;
+    // once the signal returns the focus goes back to the source field with its
+    // text selected. The other field keeps its text.
+    void conversionFailed(int number, const QString &description, const QString &explanation);
+
+private:
+    void cmdC2F_Click();
+    void cmdF2C_Click();
+    void Command3_Click();
+    void convert(QLineEdit *source, QLineEdit *target, Scale from);
+
+    QLineEdit *txtC = nullptr;
+    QLineEdit *txtF = nullptr;
+    QPushButton *cmdC2F = nullptr;
+    QPushButton *cmdF2C = nullptr;
+    QPushButton *Command3 = nullptr;
+};
+
+} // namespace zelmora

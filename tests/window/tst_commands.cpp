@@ -1,0 +1,249 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "form1.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using zelmora::Form1;
+
+// The two arrows driven through the window, as a user drives them.
+class TestCommands : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void converts_data();
+    void converts();
+    void byKeyboard();
+    void shownValueIsNotWhatIsRead();
+    void pressingTwiceWritesTheSameText();
+    void commaLocale();
+    void failures_data();
+    void failures();
+    void failureSuggestsTheLocaleSeparator();
+
+private:
+    [[nodiscard]] QLineEdit *field(const QString &name) const
+    {
+        return m_form->findChild<QLineEdit *>(name);
+    }
+    void press(const QString &arrow) const
+    {
+        QTest::mouseClick(m_form->findChild<QPushButton *>(arrow), Qt::LeftButton);
+    }
+
+    std::unique_ptr<Form1> m_form;
+};
+
+void TestCommands::init()
+{
+    m_form = std::make_unique<Form1>();
+    m_form->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TestCommands::cleanup()
+{
+    m_form.reset();
+}
+
+void TestCommands::converts_data()
+{
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("written");
+
+    QTest::newRow("37 C") << "cmdC2F"
+                          << "37"
+                          << "98.6";
+    QTest::newRow("100 C") << "cmdC2F"
+                           << "100"
+                           << "212";
+    QTest::newRow("0 C") << "cmdC2F"
+                         << "0"
+                         << "32";
+    QTest::newRow("-40 C") << "cmdC2F"
+                           << "-40"
+                           << "-40";
+    QTest::newRow("36.6 C") << "cmdC2F"
+                            << "36.6"
+                            << "97.88";
+    QTest::newRow("-273.15 C") << "cmdC2F"
+                               << "-273.15"
+                               << "-459.67";
+    QTest::newRow("212 F") << "cmdF2C"
+                           << "212"
+                           << "100";
+    QTest::newRow("32 F") << "cmdF2C"
+                          << "32"
+                          << "0";
+    QTest::newRow("98.6 F") << "cmdF2C"
+                            << "98.6"
+                            << "37";
+    QTest::newRow("-40 F") << "cmdF2C"
+                           << "-40"
+                           << "-40";
+    QTest::newRow("100 F") << "cmdF2C"
+                           << "100"
+                           << "37.7777777777778";
+    QTest::newRow("0 F") << "cmdF2C"
+                         << "0"
+                         << "-17.7777777777778";
+    QTest::newRow("-459.67 F") << "cmdF2C"
+                               << "-459.67"
+                               << "-273.15";
+    QTest::newRow("blanks around") << "cmdC2F"
+                                   << "  25  "
+                                   << "77";
+    QTest::newRow("exponent form") << "cmdC2F"
+                                   << "1E+300"
+                                   << "1.8E+300";
+    QTest::newRow("too small for a double") << "cmdC2F"
+                                            << "1E-400"
+                                            << "32";
+}
+
+void TestCommands::converts()
+{
+    QFETCH(QString, arrow);
+    QFETCH(QString, source);
+    QFETCH(QString, written);
+
+    QLineEdit *from = field(arrow == "cmdC2F" ? "txtC" : "txtF");
+    QLineEdit *to = field(arrow == "cmdC2F" ? "txtF" : "txtC");
+    QSignalSpy failures(m_form.get(), &Form1::conversionFailed);
+    from->setText(source);
+    to->setText(QStringLiteral("old"));
+    press(arrow);
+    QCOMPARE(to->text(), written);
+    QCOMPARE(from->text(), source);
+    QCOMPARE(failures.count(), 0);
+}
+
+void TestCommands::byKeyboard()
+{
+    QTest::keyClicks(field("txtC"), QStringLiteral("37"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdC2F"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(field("txtF")->text(), QStringLiteral("98.6"));
+}
+
+void TestCommands::shownValueIsNotWhatIsRead()
+{
+    field("txtF")->setText(QStringLiteral("0"));
+    press("cmdF2C");
+    QCOMPARE(field("txtC")->text(), QStringLiteral("-17.7777777777778"));
+    press("cmdC2F");
+    // 0 would come back only if the shown digits were all there is.
+    static const QRegularExpression tinyNegative(QStringLiteral("^-4\\.26\\d*E-14$"));
+    QVERIFY2(
+        tinyNegative.match(field("txtF")->text()).hasMatch(), qPrintable(field("txtF")->text()));
+}
+
+void TestCommands::pressingTwiceWritesTheSameText()
+{
+    field("txtC")->setText(QStringLiteral("36.6"));
+    press("cmdC2F");
+    const QString first = field("txtF")->text();
+    press("cmdC2F");
+    QCOMPARE(field("txtF")->text(), first);
+    QCOMPARE(first, QStringLiteral("97.88"));
+}
+
+void TestCommands::commaLocale()
+{
+    m_form->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    field("txtC")->setText(QStringLiteral("36,6"));
+    press("cmdC2F");
+    QCOMPARE(field("txtF")->text(), QStringLiteral("97,88"));
+    press("cmdF2C");
+    QCOMPARE(field("txtC")->text(), QStringLiteral("36,6"));
+}
+
+void TestCommands::failures_data()
+{
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("description");
+
+    QTest::newRow("empty") << "cmdC2F"
+                           << "" << 13 << "Type mismatch";
+    QTest::newRow("word") << "cmdF2C"
+                          << "abc" << 13 << "Type mismatch";
+    QTest::newRow("infinity") << "cmdC2F"
+                              << "inf" << 13 << "Type mismatch";
+    QTest::newRow("overflow in the formula, C") << "cmdC2F"
+                                                << "1E+308" << 6 << "Overflow";
+    QTest::newRow("overflow in the formula, F") << "cmdF2C"
+                                                << "-1E+308" << 6 << "Overflow";
+    QTest::newRow("overflow in the text") << "cmdF2C"
+                                          << "1E+309" << 6 << "Overflow";
+}
+
+void TestCommands::failures()
+{
+    QFETCH(QString, arrow);
+    QFETCH(QString, source);
+    QFETCH(int, number);
+    QFETCH(QString, description);
+
+    const QString sourceName = arrow == "cmdC2F" ? "txtC" : "txtF";
+    QLineEdit *from = field(sourceName);
+    QLineEdit *to = field(arrow == "cmdC2F" ? "txtF" : "txtC");
+    from->setText(source);
+    to->setText(QStringLiteral("kept"));
+    QSignalSpy failures(m_form.get(), &Form1::conversionFailed);
+
+    press(arrow);
+
+    QCOMPARE(failures.count(), 1);
+    QCOMPARE(failures.at(0).at(0).toInt(), number);
+    QCOMPARE(failures.at(0).at(1).toString(), description);
+    const QString explanation = failures.at(0).at(2).toString();
+    QVERIFY2(explanation.contains(arrow == "cmdC2F" ? "Celsius" : "Fahrenheit"),
+        qPrintable(explanation));
+    QVERIFY2(explanation.contains(source.trimmed()), qPrintable(explanation));
+
+    // The other field is untouched, and the user is back where they typed.
+    QCOMPARE(to->text(), QStringLiteral("kept"));
+    QCOMPARE(from->text(), source);
+    QCOMPARE(QApplication::focusWidget(), from);
+    QCOMPARE(from->selectedText(), source);
+
+    // And the program goes on.
+    QVERIFY(m_form->isVisible());
+    from->setText(QStringLiteral("-40"));
+    press(arrow);
+    QCOMPARE(to->text(), QStringLiteral("-40"));
+    QCOMPARE(failures.count(), 1);
+}
+
+void TestCommands::failureSuggestsTheLocaleSeparator()
+{
+    m_form->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    field("txtC")->setText(QStringLiteral("36.6"));
+    QSignalSpy failures(m_form.get(), &Form1::conversionFailed);
+    press("cmdC2F");
+    QCOMPARE(failures.count(), 1);
+    const QString explanation = failures.at(0).at(2).toString();
+    QVERIFY2(explanation.contains(QStringLiteral("\u201C,\u201D as the decimal separator")),
+        qPrintable(explanation));
+    QVERIFY2(explanation.contains(QStringLiteral("Did you mean \u201C36,6\u201D?")),
+        qPrintable(explanation));
+    QVERIFY(field("txtF")->text().isEmpty());
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"

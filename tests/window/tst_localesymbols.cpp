@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bridge from QLocale to the number core's symbols, and the core under
+// every locale Qt knows: what it writes it reads back, and it reads what
+// QLocale itself writes.
+
+#include "../common/numberreferences.h"
+#include "../numbers/locales.h"
+#include "localesymbols.h"
+#include "numbertext.h"
+
+#include <QLocale>
+#include <QRandomGenerator>
+#include <QTest>
+
+#include <bit>
+#include <cfloat>
+#include <cmath>
+
+using namespace zelmora;
+
+Q_DECLARE_METATYPE(const NumberSymbols *)
+
+namespace {
+
+QList<QLocale> everyLocale()
+{
+    return QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+}
+
+// Finite values that exercise every path of the writer: random bit patterns
+// over the whole range, and the usual readings.
+QList<double> sampleValues(QRandomGenerator &random, int count)
+{
+    QList<double> values {0.0, 1.0, -1.0, 37.0, 98.6, -17.7777777777778, 1e15, 999999999999999.0,
+        1e-5, 0.0001, 1.8e300, DBL_MAX, -DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -4.263256414560601e-14,
+        123456789012345678.0};
+    while (values.size() < count) {
+        const auto value = std::bit_cast<double>(random.generate64());
+        if (std::isfinite(value))
+            values.append(value);
+    }
+    return values;
+}
+
+} // namespace
+
+class TestLocaleSymbols : public QObject {
+    Q_OBJECT
+
+private slots:
+    void symbolsOfLocale_data();
+    void symbolsOfLocale();
+    void readsBackWhatItWritesInEveryLocale();
+    void readsWhatEachLocaleWrites();
+};
+
+// The hand-written sets that the core's tests use are what Qt gives.
+void TestLocaleSymbols::symbolsOfLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<const NumberSymbols *>("expected");
+
+    // clang-format off
+    QTest::newRow("en_US")  << "en_US" << &testing::cLocale;
+    QTest::newRow("ja_JP")  << "ja_JP" << &testing::cLocale;
+    QTest::newRow("hi_IN")  << "hi_IN" << &testing::cLocale;
+    QTest::newRow("de_DE")  << "de_DE" << &testing::germany;
+    QTest::newRow("fr_FR")  << "fr_FR" << &testing::germany;
+    QTest::newRow("sv_SE")  << "sv_SE" << &testing::sweden;
+    QTest::newRow("ar_EG")  << "ar_EG" << &testing::egypt;
+    QTest::newRow("fa_IR")  << "fa_IR" << &testing::iran;
+    QTest::newRow("he_IL")  << "he_IL" << &testing::israel;
+    // clang-format on
+}
+
+void TestLocaleSymbols::symbolsOfLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(const NumberSymbols *, expected);
+    const NumberSymbols symbols = numberSymbolsOf(QLocale(locale));
+    QCOMPARE(QString::fromStdU16String(symbols.decimalPoint),
+        QString::fromStdU16String(expected->decimalPoint));
+    QCOMPARE(QString::fromStdU16String(symbols.negativeSign),
+        QString::fromStdU16String(expected->negativeSign));
+    QCOMPARE(QString::fromStdU16String(symbols.positiveSign),
+        QString::fromStdU16String(expected->positiveSign));
+    QCOMPARE(QString::fromStdU16String(symbols.exponential),
+        QString::fromStdU16String(expected->exponential));
+}
+
+void TestLocaleSymbols::readsBackWhatItWritesInEveryLocale()
+{
+    const QList<QLocale> locales = everyLocale();
+    QVERIFY(locales.size() > 500);
+    QRandomGenerator random(7);
+    for (const QLocale &locale : locales) {
+        const NumberSymbols symbols = numberSymbolsOf(locale);
+        for (const double value : sampleValues(random, 300)) {
+            const std::u16string text = numberToText(value, symbols).text;
+            const NumberResult back = textToNumber(text, symbols);
+            if (!back.ok() || back.value != testing::roundedTo15Digits(value)) {
+                QFAIL(qPrintable(QStringLiteral("%1 reads %2 back as %3 (error %4)")
+                                     .arg(locale.name(), QString::fromStdU16String(text))
+                                     .arg(back.value, 0, 'g', 17)
+                                     .arg(static_cast<int>(back.error))));
+            }
+        }
+    }
+}
+
+// The locale's own forms, as QLocale writes them: marked or typographic minus
+// signs, native digits, its exponent symbol.
+void TestLocaleSymbols::readsWhatEachLocaleWrites()
+{
+    const QList<double> values {-40.0, 36.6, -17.7777777777778, 1.5e-7, -1.8e300, 0.0};
+    for (QLocale locale : everyLocale()) {
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
+        const NumberSymbols symbols = numberSymbolsOf(locale);
+        for (const double value : values) {
+            const QString text = locale.toString(value, 'g', 15);
+            const NumberResult back = textToNumber(u16View(text), symbols);
+            if (!back.ok() || back.value != value) {
+                QFAIL(qPrintable(
+                    QStringLiteral("%1 cannot read its own %2").arg(locale.name(), text)));
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestLocaleSymbols)
+#include "tst_localesymbols.moc"
