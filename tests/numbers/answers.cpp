@@ -18,6 +18,11 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 using namespace zelmora;
 using namespace zelmora::testing;
 
@@ -93,6 +98,10 @@ std::string shown(const std::u16string &text)
 
 int main(int argc, char **argv)
 {
+#if defined(_WIN32)
+    // The same bytes as on every other platform: no CR before each LF.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     const int count = argc > 1 ? std::atoi(argv[1]) : 100'000;
     const NumberSymbols *const locales[] = {&cLocale, &germany, &sweden, &egypt, &iran, &israel};
     constexpr std::size_t localeCount = std::size(locales);

@@ -53,13 +53,6 @@ bool sameDouble(double a, double b)
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
 }
 
-std::optional<double> valueOf(const NumberResult &result)
-{
-    if (!result.ok())
-        return std::nullopt;
-    return result.value;
-}
-
 class Differential : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
@@ -72,6 +65,13 @@ protected:
 #if defined(__SIZEOF_FLOAT128__)
 
 using Quad = __float128;
+
+std::optional<double> valueOf(const NumberResult &result)
+{
+    if (!result.ok())
+        return std::nullopt;
+    return result.value;
+}
 
 // Each step rounded once from an exact or long enough quadruple result: the
 // products are exact, the quotients by 5 and 9 have repeating binary digits
