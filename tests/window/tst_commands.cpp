@@ -58,66 +58,49 @@ void TestCommands::cleanup()
 
 void TestCommands::converts_data()
 {
+    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("arrow");
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("written");
 
-    QTest::newRow("37 C") << "cmdC2F"
-                          << "37"
-                          << "98.6";
-    QTest::newRow("100 C") << "cmdC2F"
-                           << "100"
-                           << "212";
-    QTest::newRow("0 C") << "cmdC2F"
-                         << "0"
-                         << "32";
-    QTest::newRow("-40 C") << "cmdC2F"
-                           << "-40"
-                           << "-40";
-    QTest::newRow("36.6 C") << "cmdC2F"
-                            << "36.6"
-                            << "97.88";
-    QTest::newRow("-273.15 C") << "cmdC2F"
-                               << "-273.15"
-                               << "-459.67";
-    QTest::newRow("212 F") << "cmdF2C"
-                           << "212"
-                           << "100";
-    QTest::newRow("32 F") << "cmdF2C"
-                          << "32"
-                          << "0";
-    QTest::newRow("98.6 F") << "cmdF2C"
-                            << "98.6"
-                            << "37";
-    QTest::newRow("-40 F") << "cmdF2C"
-                           << "-40"
-                           << "-40";
-    QTest::newRow("100 F") << "cmdF2C"
-                           << "100"
-                           << "37.7777777777778";
-    QTest::newRow("0 F") << "cmdF2C"
-                         << "0"
-                         << "-17.7777777777778";
-    QTest::newRow("-459.67 F") << "cmdF2C"
-                               << "-459.67"
-                               << "-273.15";
-    QTest::newRow("blanks around") << "cmdC2F"
-                                   << "  25  "
-                                   << "77";
-    QTest::newRow("exponent form") << "cmdC2F"
-                                   << "1E+300"
-                                   << "1.8E+300";
-    QTest::newRow("too small for a double") << "cmdC2F"
-                                            << "1E-400"
-                                            << "32";
+    // clang-format off
+    QTest::newRow("37 C")                       << "en_US" << "cmdC2F" << "37"                  << "98.6";
+    QTest::newRow("100 C")                      << "en_US" << "cmdC2F" << "100"                 << "212";
+    QTest::newRow("0 C")                        << "en_US" << "cmdC2F" << "0"                   << "32";
+    QTest::newRow("-40 C")                      << "en_US" << "cmdC2F" << "-40"                 << "-40";
+    QTest::newRow("36.6 C")                     << "en_US" << "cmdC2F" << "36.6"                << "97.88";
+    QTest::newRow("-273.15 C")                  << "en_US" << "cmdC2F" << "-273.15"             << "-459.67";
+    QTest::newRow("212 F")                      << "en_US" << "cmdF2C" << "212"                 << "100";
+    QTest::newRow("32 F")                       << "en_US" << "cmdF2C" << "32"                  << "0";
+    QTest::newRow("98.6 F")                     << "en_US" << "cmdF2C" << "98.6"                << "37";
+    QTest::newRow("-40 F")                      << "en_US" << "cmdF2C" << "-40"                 << "-40";
+    QTest::newRow("100 F")                      << "en_US" << "cmdF2C" << "100"                 << "37.7777777777778";
+    QTest::newRow("0 F")                        << "en_US" << "cmdF2C" << "0"                   << "-17.7777777777778";
+    QTest::newRow("-459.67 F")                  << "en_US" << "cmdF2C" << "-459.67"             << "-273.15";
+    QTest::newRow("blanks around")              << "en_US" << "cmdC2F" << "  25  "              << "77";
+    QTest::newRow("exponent form")              << "en_US" << "cmdC2F" << "1E+300"              << "1.8E+300";
+    QTest::newRow("too small for a double")     << "en_US" << "cmdC2F" << "1E-400"              << "32";
+    QTest::newRow("comma locale")               << "de_DE" << "cmdC2F" << "36,6"                << "97,88";
+    // As an input method or a paste delivers them.
+    QTest::newRow("ja_JP full-width")           << "ja_JP" << "cmdC2F" << "\uFF13\uFF17"        << "98.6";
+    QTest::newRow("ja_JP full-width decimal")   << "ja_JP" << "cmdF2C" << "\uFF0D\uFF14\uFF10\uFF0E\uFF10" << "-40";
+    QTest::newRow("zh_CN ideographic space")    << "zh_CN" << "cmdC2F" << "\u3000\uFF11\uFF10\uFF10\u3000" << "212";
+    QTest::newRow("fa_IR Persian digits")       << "fa_IR" << "cmdC2F" << "\u06F3\u06F6\u066B\u06F6" << "97\u066B88";
+    QTest::newRow("ar_EG Arabic-Indic digits")  << "ar_EG" << "cmdF2C" << "\u0669\u0668\u066B\u0666" << "37";
+    QTest::newRow("hi_IN Devanagari digits")    << "hi_IN" << "cmdF2C" << "\u0968\u0967\u0968"  << "100";
+    QTest::newRow("pasted with a zero-width space") << "en_US" << "cmdC2F" << "\u200B37\u200B"  << "98.6";
+    QTest::newRow("pasted with a soft hyphen")  << "en_US" << "cmdC2F" << "1\u00AD000"          << "1832";
+    // clang-format on
 }
 
 void TestCommands::converts()
 {
+    QFETCH(QString, locale);
     QFETCH(QString, arrow);
     QFETCH(QString, source);
     QFETCH(QString, written);
 
+    m_form->setLocale(QLocale(locale));
     QLineEdit *from = field(arrow == "cmdC2F" ? "txtC" : "txtF");
     QLineEdit *to = field(arrow == "cmdC2F" ? "txtF" : "txtC");
     QSignalSpy failures(m_form.get(), &Form1::conversionFailed);
@@ -161,6 +144,7 @@ void TestCommands::pressingTwiceWritesTheSameText()
     QCOMPARE(first, QStringLiteral("97.88"));
 }
 
+// Back and forth under a comma locale gives the reading back.
 void TestCommands::commaLocale()
 {
     m_form->setLocale(QLocale(QLocale::German, QLocale::Germany));
@@ -177,19 +161,17 @@ void TestCommands::failures_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("explanation");
 
-    QTest::newRow("empty") << "cmdC2F"
-                           << "" << 13 << "Type mismatch";
-    QTest::newRow("word") << "cmdF2C"
-                          << "abc" << 13 << "Type mismatch";
-    QTest::newRow("infinity") << "cmdC2F"
-                              << "inf" << 13 << "Type mismatch";
-    QTest::newRow("overflow in the formula, C") << "cmdC2F"
-                                                << "1E+308" << 6 << "Overflow";
-    QTest::newRow("overflow in the formula, F") << "cmdF2C"
-                                                << "-1E+308" << 6 << "Overflow";
-    QTest::newRow("overflow in the text") << "cmdF2C"
-                                          << "1E+309" << 6 << "Overflow";
+    // clang-format off
+    QTest::newRow("empty")                      << "cmdC2F" << ""        << 13 << "Type mismatch" << "The Celsius field is empty. Type a number to convert.";
+    QTest::newRow("word")                       << "cmdF2C" << "abc"     << 13 << "Type mismatch" << "The Fahrenheit field holds \u201C" "abc\u201D, which is not a number.";
+    QTest::newRow("infinity")                   << "cmdC2F" << "inf"     << 13 << "Type mismatch" << "The Celsius field holds \u201Cinf\u201D, which is not a number.";
+    QTest::newRow("mixed scripts")              << "cmdC2F" << "3\u0667"  << 13 << "Type mismatch" << "The Celsius field holds \u201C" "3\u0667\u201D, which is not a number.";
+    QTest::newRow("overflow in the formula, C") << "cmdC2F" << "1E+308"  << 6  << "Overflow"      << "\u201C" "1E+308\u201D degrees Celsius is beyond the range of numbers this program can convert to Fahrenheit.";
+    QTest::newRow("overflow in the formula, F") << "cmdF2C" << "-1E+308" << 6  << "Overflow"      << "\u201C-1E+308\u201D degrees Fahrenheit is beyond the range of numbers this program can convert to Celsius.";
+    QTest::newRow("overflow in the text")       << "cmdF2C" << "1E+309"  << 6  << "Overflow"      << "The Fahrenheit field holds \u201C" "1E+309\u201D, a number beyond the range this program can handle.";
+    // clang-format on
 }
 
 void TestCommands::failures()
@@ -198,6 +180,7 @@ void TestCommands::failures()
     QFETCH(QString, source);
     QFETCH(int, number);
     QFETCH(QString, description);
+    QFETCH(QString, explanation);
 
     const QString sourceName = arrow == "cmdC2F" ? "txtC" : "txtF";
     QLineEdit *from = field(sourceName);
@@ -211,10 +194,7 @@ void TestCommands::failures()
     QCOMPARE(failures.count(), 1);
     QCOMPARE(failures.at(0).at(0).toInt(), number);
     QCOMPARE(failures.at(0).at(1).toString(), description);
-    const QString explanation = failures.at(0).at(2).toString();
-    QVERIFY2(explanation.contains(arrow == "cmdC2F" ? "Celsius" : "Fahrenheit"),
-        qPrintable(explanation));
-    QVERIFY2(explanation.contains(source.trimmed()), qPrintable(explanation));
+    QCOMPARE(failures.at(0).at(2).toString(), explanation);
 
     // The other field is untouched, and the user is back where they typed.
     QCOMPARE(to->text(), QStringLiteral("kept"));

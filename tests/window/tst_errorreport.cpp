@@ -30,7 +30,7 @@ void TestErrorReport::reportShowsNumberDescriptionAndSentence()
     QCOMPARE(box->text(), QStringLiteral("Error 13: Type mismatch"));
     QCOMPARE(box->informativeText(), QStringLiteral("The Celsius field is empty."));
     QCOMPARE(box->icon(), QMessageBox::Warning);
-    QVERIFY(box->isModal() || box->windowModality() != Qt::NonModal);
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
     QCOMPARE(box->parentWidget(), &form);
 }
 

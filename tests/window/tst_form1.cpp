@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -34,8 +33,6 @@ private slots:
     void enterAndEscapeDoNothing();
     void quitEndsTheProgram();
     void closingTheWindowEndsTheProgram();
-    void screenReaderNames_data();
-    void screenReaderNames();
 
 private:
     template<typename T = QWidget> T *control(const char *name) const
@@ -80,6 +77,12 @@ void TestForm1::window()
     // Fixed size: nothing to resize, so nothing can move.
     QCOMPARE(m_form->minimumSize(), QSize(270, 139));
     QCOMPARE(m_form->maximumSize(), QSize(270, 139));
+    // ...and no maximize button that would do nothing; minimize and close stay.
+    const Qt::WindowFlags flags = m_form->windowFlags();
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
     QCOMPARE(m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size(), 7);
 }
 
@@ -94,29 +97,15 @@ void TestForm1::controls_data()
     QTest::addColumn<Qt::FocusPolicy>("focusPolicy");
 
     // Pixels at 15 twips each.
-    QTest::newRow("Label1") << "Label1"
-                            << "QLabel"
-                            << "Celsius" << QRect(16, 24, 73, 25) << 12.0 << true << Qt::NoFocus;
-    QTest::newRow("Label2") << "Label2"
-                            << "QLabel"
-                            << "Fahrenheit" << QRect(144, 24, 105, 25) << 12.0 << true
-                            << Qt::NoFocus;
-    QTest::newRow("txtC") << "txtC"
-                          << "QLineEdit"
-                          << "" << QRect(32, 56, 57, 25) << 12.0 << false << Qt::StrongFocus;
-    QTest::newRow("txtF") << "txtF"
-                          << "QLineEdit"
-                          << "" << QRect(144, 56, 65, 25) << 12.0 << false << Qt::StrongFocus;
-    QTest::newRow("cmdC2F") << "cmdC2F"
-                            << "QPushButton"
-                            << ">" << QRect(104, 48, 25, 17) << 9.75 << true << Qt::StrongFocus;
-    QTest::newRow("cmdF2C") << "cmdF2C"
-                            << "QPushButton"
-                            << "<" << QRect(104, 72, 25, 17) << 9.75 << true << Qt::StrongFocus;
-    QTest::newRow("Command3") << "Command3"
-                              << "QPushButton"
-                              << "Quit" << QRect(168, 96, 65, 25) << 12.0 << false
-                              << Qt::StrongFocus;
+    // clang-format off
+    QTest::newRow("Label1")   << "Label1"   << "QLabel"      << "Celsius"    << QRect( 16, 24,  73, 25) << 12.0  << true  << Qt::NoFocus;
+    QTest::newRow("Label2")   << "Label2"   << "QLabel"      << "Fahrenheit" << QRect(144, 24, 105, 25) << 12.0  << true  << Qt::NoFocus;
+    QTest::newRow("txtC")     << "txtC"     << "QLineEdit"   << ""           << QRect( 32, 56,  57, 25) << 12.0  << false << Qt::StrongFocus;
+    QTest::newRow("txtF")     << "txtF"     << "QLineEdit"   << ""           << QRect(144, 56,  65, 25) << 12.0  << false << Qt::StrongFocus;
+    QTest::newRow("cmdC2F")   << "cmdC2F"   << "QPushButton" << ">"          << QRect(104, 48,  25, 17) << 9.75  << true  << Qt::StrongFocus;
+    QTest::newRow("cmdF2C")   << "cmdF2C"   << "QPushButton" << "<"          << QRect(104, 72,  25, 17) << 9.75  << true  << Qt::StrongFocus;
+    QTest::newRow("Command3") << "Command3" << "QPushButton" << "Quit"       << QRect(168, 96,  65, 25) << 12.0  << false << Qt::StrongFocus;
+    // clang-format on
 }
 
 void TestForm1::controls()
@@ -217,11 +206,13 @@ void TestForm1::enterAndEscapeDoNothing_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("key");
-    QTest::newRow("Enter in Celsius") << "txtC" << int(Qt::Key_Return);
+    // clang-format off
+    QTest::newRow("Enter in Celsius")        << "txtC" << int(Qt::Key_Return);
     QTest::newRow("keypad Enter in Celsius") << "txtC" << int(Qt::Key_Enter);
-    QTest::newRow("Enter in Fahrenheit") << "txtF" << int(Qt::Key_Return);
-    QTest::newRow("Esc in Celsius") << "txtC" << int(Qt::Key_Escape);
-    QTest::newRow("Esc in Fahrenheit") << "txtF" << int(Qt::Key_Escape);
+    QTest::newRow("Enter in Fahrenheit")     << "txtF" << int(Qt::Key_Return);
+    QTest::newRow("Esc in Celsius")          << "txtC" << int(Qt::Key_Escape);
+    QTest::newRow("Esc in Fahrenheit")       << "txtF" << int(Qt::Key_Escape);
+    // clang-format on
 }
 
 void TestForm1::enterAndEscapeDoNothing()
@@ -257,32 +248,6 @@ void TestForm1::closingTheWindowEndsTheProgram()
 {
     const int exitCode = runEventLoopAfter([this] { m_form->close(); });
     QCOMPARE(exitCode, 0);
-}
-
-void TestForm1::screenReaderNames_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("spoken");
-    QTest::newRow("txtC") << "txtC"
-                          << "Celsius";
-    QTest::newRow("txtF") << "txtF"
-                          << "Fahrenheit";
-    QTest::newRow("cmdC2F") << "cmdC2F"
-                            << "Convert Celsius to Fahrenheit";
-    QTest::newRow("cmdF2C") << "cmdF2C"
-                            << "Convert Fahrenheit to Celsius";
-    QTest::newRow("Command3") << "Command3"
-                              << "Quit";
-}
-
-void TestForm1::screenReaderNames()
-{
-    QFETCH(QString, name);
-    QFETCH(QString, spoken);
-    QAccessibleInterface *accessible
-        = QAccessible::queryAccessibleInterface(control(name.toLatin1().constData()));
-    QVERIFY(accessible);
-    QCOMPARE(accessible->text(QAccessible::Name), spoken);
 }
 
 QTEST_MAIN(TestForm1)

@@ -2,7 +2,6 @@
 // Run by CTest at several QT_SCALE_FACTOR values: the window scales as a whole.
 
 #include "form1.h"
-#include "form1layout.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -12,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 using namespace zelmora;
 
@@ -28,11 +28,6 @@ QRect inkBounds(const QImage &image)
         }
     }
     return bounds;
-}
-
-QString fromView(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -71,13 +66,23 @@ void TestHighDpi::windowScalesAsAWhole()
 
 void TestHighDpi::controlsKeepTheirPlaces()
 {
-    for (const ControlRow &row : form1Layout) {
-        auto *control = m_form->findChild<QWidget *>(fromView(row.name));
-        QVERIFY(control);
-        // Logical pixels do not move; the scale applies to all of them alike.
-        QCOMPARE(control->geometry(),
-            QRect(twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
-                twipsToPixels(row.height)));
+    // Logical pixels (15 twips each) do not move; the scale applies to all of
+    // them alike.
+    const std::pair<const char *, QRect> places[] = {
+        {"Label1", QRect(16, 24, 73, 25)},
+        {"Label2", QRect(144, 24, 105, 25)},
+        {"txtC", QRect(32, 56, 57, 25)},
+        {"txtF", QRect(144, 56, 65, 25)},
+        {"cmdC2F", QRect(104, 48, 25, 17)},
+        {"cmdF2C", QRect(104, 72, 25, 17)},
+        {"Command3", QRect(168, 96, 65, 25)},
+    };
+    for (const auto &[name, place] : places) {
+        auto *control = m_form->findChild<QWidget *>(QLatin1StringView(name));
+        QVERIFY2(control, name);
+        QCOMPARE(control->geometry(), place);
+        const QImage image = control->grab().toImage();
+        QCOMPARE(image.size(), QSize(qRound(place.width() * m_factor), qRound(place.height() * m_factor)));
     }
 }
 
@@ -91,14 +96,16 @@ void TestHighDpi::captionsAreWhole()
         QVERIFY2(ink.left() > 0 && ink.top() > 0 && ink.right() < image.width() - 1
                 && ink.bottom() < image.height() - 1,
             qPrintable(label->objectName()));
-        // The font grows with the scale: its capitals stand most of an ascent
-        // high in device pixels.
-        const double ascent = QFontMetricsF(label->font()).ascent() * m_factor;
-        QVERIFY2(ink.height() >= 0.6 * ascent && ink.height() <= 1.3 * ascent,
-            qPrintable(QStringLiteral("%1: ink %2 px high, ascent %3 px")
+        // The font grows with the scale. 12 pt at 96 dots per inch is a 16 px
+        // em; "Celsius" and "Fahrenheit" have no descenders, so their ink
+        // stands between about 0.6 and 0.85 of an em high, in device pixels.
+        constexpr double emPixels = 12.0 * 96 / 72;
+        QVERIFY2(ink.height() >= 0.6 * emPixels * m_factor
+                && ink.height() <= 0.85 * emPixels * m_factor,
+            qPrintable(QStringLiteral("%1: ink %2 px high at scale %3")
                            .arg(label->objectName())
                            .arg(ink.height())
-                           .arg(ascent)));
+                           .arg(m_factor)));
     }
     for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
         QVERIFY2(QFontMetricsF(button->font()).horizontalAdvance(button->text())
