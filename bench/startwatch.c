@@ -82,8 +82,8 @@ int main(int argc, char **argv)
     while (window && now_ms() < timeout) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, window, &attributes)) {
-            XImage *image = XGetImage(display, window, attributes.width / 2,
-                                      attributes.height / 2, 1, 1, AllPlanes, ZPixmap);
+            XImage *image = XGetImage(display, window, attributes.width / 2, attributes.height / 2,
+                1, 1, AllPlanes, ZPixmap);
             if (image) {
                 unsigned long pixel = XGetPixel(image, 0, 0);
                 XDestroyImage(image);

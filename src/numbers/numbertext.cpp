@@ -287,14 +287,13 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
     if (!in.atEnd())
         return ErrorNumber::TypeMismatch;
 
-    number.leadingExponent
-        = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    number.leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
     return ErrorNumber::None;
 }
 
 // The powers of ten that a double holds exactly.
-constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
-    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 // Second pass: the nearest double to what was scanned.
 NumberResult round(ScannedNumber &number) noexcept

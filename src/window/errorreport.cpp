@@ -15,7 +15,8 @@ std::unique_ptr<QMessageBox> createErrorReport(
         QCoreApplication::translate("zelmora::ErrorReport", "Error %1: %2",
             "%1: the error number; %2: its description, such as Type mismatch")
             .arg(number)
-            .arg(description), QMessageBox::Ok, window);
+            .arg(description),
+        QMessageBox::Ok, window);
     box->setObjectName(QStringLiteral("errorReport"));
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(explanation);

@@ -56,8 +56,8 @@ QString describeError(ErrorNumber number)
         return QCoreApplication::translate("zelmora::ErrorNumber", "Overflow",
             "error 6: a number beyond the range of numbers the program handles");
     case ErrorNumber::TypeMismatch:
-        return QCoreApplication::translate("zelmora::ErrorNumber", "Type mismatch",
-            "error 13: a text that is not a number");
+        return QCoreApplication::translate(
+            "zelmora::ErrorNumber", "Type mismatch", "error 13: a text that is not a number");
     case ErrorNumber::None:
         break;
     }
@@ -72,8 +72,9 @@ QString describeInternalError()
 
 QString scaleName(Scale scale)
 {
-    return scale == Scale::Celsius ? tr("Celsius", "the temperature scale, as in the field's label")
-                                   : tr("Fahrenheit", "the temperature scale, as in the field's label");
+    return scale == Scale::Celsius
+        ? tr("Celsius", "the temperature scale, as in the field's label")
+        : tr("Fahrenheit", "the temperature scale, as in the field's label");
 }
 
 QString explainFailure(Scale from, const QString &sourceText, const ConversionResult &failure,

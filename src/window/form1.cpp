@@ -68,7 +68,8 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         twipsToPixels(row.height));
     control->setFont(controlFont(row.font));
     if (!row.accessibleName.empty()) {
-        const QString name = QCoreApplication::translate("zelmora::Form1", row.accessibleName.data());
+        const QString name
+            = QCoreApplication::translate("zelmora::Form1", row.accessibleName.data());
         control->setAccessibleName(name);
         control->setToolTip(name);
     }
@@ -178,8 +179,8 @@ void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
         emit conversionFailed(static_cast<int>(result.error), describeError(result.error),
             explainFailure(from, sourceText, result, symbols));
     } catch (const std::exception &error) {
-        emit conversionFailed(internalErrorNumber, describeInternalError(),
-            QString::fromLocal8Bit(error.what()));
+        emit conversionFailed(
+            internalErrorNumber, describeInternalError(), QString::fromLocal8Bit(error.what()));
     }
     source->setFocus(Qt::OtherFocusReason);
     source->selectAll();

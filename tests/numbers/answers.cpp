@@ -149,8 +149,8 @@ int main(int argc, char **argv)
         std::string ascii(static_cast<std::size_t>(1 + digitRandom.below(60'000)), '0');
         for (char &digit : ascii)
             digit = static_cast<char>('0' + digitRandom.below(10));
-        ascii.insert(static_cast<std::size_t>(digitRandom.below(static_cast<int>(ascii.size()))),
-            1, '.');
+        ascii.insert(
+            static_cast<std::size_t>(digitRandom.below(static_cast<int>(ascii.size()))), 1, '.');
         ascii += "E" + std::to_string(digitRandom.below(120'000) - 60'000);
         const NumberSymbols &symbols = *locales[static_cast<std::size_t>(i) % localeCount];
         const std::u16string text = inReadingForm(ascii, symbols, digitRandom);

@@ -94,11 +94,11 @@ TEST(Formulas, OverflowAtTheThresholds)
 
     for (const double sign : {1.0, -1.0}) {
         EXPECT_TRUE(celsiusToFahrenheit(sign * largestCelsius).ok());
-        EXPECT_EQ(celsiusToFahrenheit(sign * smallestOverflowingCelsius).error,
-            ErrorNumber::Overflow);
+        EXPECT_EQ(
+            celsiusToFahrenheit(sign * smallestOverflowingCelsius).error, ErrorNumber::Overflow);
         EXPECT_TRUE(fahrenheitToCelsius(sign * largestFahrenheit).ok());
-        EXPECT_EQ(fahrenheitToCelsius(sign * smallestOverflowingFahrenheit).error,
-            ErrorNumber::Overflow);
+        EXPECT_EQ(
+            fahrenheitToCelsius(sign * smallestOverflowingFahrenheit).error, ErrorNumber::Overflow);
     }
     EXPECT_EQ(celsiusToFahrenheit(DBL_MAX).error, ErrorNumber::Overflow);
     EXPECT_EQ(fahrenheitToCelsius(-DBL_MAX).error, ErrorNumber::Overflow);

@@ -82,7 +82,8 @@ void TestHighDpi::controlsKeepTheirPlaces()
         QVERIFY2(control, name);
         QCOMPARE(control->geometry(), place);
         const QImage image = control->grab().toImage();
-        QCOMPARE(image.size(), QSize(qRound(place.width() * m_factor), qRound(place.height() * m_factor)));
+        QCOMPARE(image.size(),
+            QSize(qRound(place.width() * m_factor), qRound(place.height() * m_factor)));
     }
 }
 
@@ -100,8 +101,8 @@ void TestHighDpi::captionsAreWhole()
         // em; "Celsius" and "Fahrenheit" have no descenders, so their ink
         // stands between about 0.6 and 0.85 of an em high, in device pixels.
         constexpr double emPixels = 12.0 * 96 / 72;
-        QVERIFY2(ink.height() >= 0.6 * emPixels * m_factor
-                && ink.height() <= 0.85 * emPixels * m_factor,
+        QVERIFY2(
+            ink.height() >= 0.6 * emPixels * m_factor && ink.height() <= 0.85 * emPixels * m_factor,
             qPrintable(QStringLiteral("%1: ink %2 px high at scale %3")
                            .arg(label->objectName())
                            .arg(ink.height())

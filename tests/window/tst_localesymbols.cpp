@@ -24,7 +24,8 @@ namespace {
 
 QList<QLocale> everyLocale()
 {
-    return QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    return QLocale::matchingLocales(
+        QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
 }
 
 // Finite values that exercise every path of the writer: random bit patterns
