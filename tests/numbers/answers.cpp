@@ -139,7 +139,8 @@ int main(int argc, char **argv)
     for (const std::u16string &exponent : exponents) {
         for (const std::u16string &sign : signs) {
             for (const std::u16string &mantissa : mantissas) {
-                const std::u16string text = mantissa + u"E" + sign + exponent;
+                std::u16string text = mantissa;
+                text.append(u"E").append(sign).append(exponent);
                 put(shown(text) + " -> " + answer(textToNumber(text, cLocale)));
             }
         }

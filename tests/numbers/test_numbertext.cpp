@@ -12,6 +12,7 @@
 #include <cfloat>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -144,7 +145,7 @@ TEST(TextToNumber, Rows)
 
 std::u16string repeated(std::size_t count, char16_t c)
 {
-    return std::u16string(count, c);
+    return {count, c, std::allocator<char16_t> {}};
 }
 
 // Texts far longer than the field lets a user type: digit positions and
