@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the fuzzers' seed corpus: byte 0 picks the locale (0 C, 1 de_DE,
-2 sv_SE, 3 ar_EG, 4 fa_IR, 5 he_IL, 6 Adlam), byte 1 the arrow (even >, odd <),
+2 sv_SE, 3 ar_EG, 4 fa_IR, 5 he_IL), byte 1 the arrow (even >, odd <),
 the rest is the field's text in UTF-16LE."""
 import hashlib
 import pathlib
 import struct
 
-C, DE, SV, AR, FA, HE, ADLAM = range(7)
+C, DE, SV, AR, FA, HE = range(6)
 C2F, F2C = 0, 1
 
 seeds = [
@@ -27,8 +28,16 @@ seeds = [
     (AR, F2C, "\u0661\u0627\u0633\u0663"), (FA, C2F, "\u200e\u2212\u06f3\u06f7\u066b\u06f5"),
     (FA, C2F, "\u06f1\u00d7\u06f1\u06f0^\u2212\u06f5"), (SV, C2F, "\u221240,5"),
     (SV, C2F, "1,5\u00d710^\u22125"), (C, C2F, "\u00a025\u00a0"), (C, C2F, "\u202f25\u3000"),
-    (ADLAM, C2F, "\U0001e953\U0001e957"), (C, C2F, "\ud800"), (C, C2F, "1\udc00"),
+    (C, C2F, "\U0001e953\U0001e957"), (C, C2F, "\ud800"), (C, C2F, "1\udc00"),
     (C, C2F, "\u2212\u2212"), (DE, C2F, "1\u00a0000,5"),
+    # as input methods type and pastes bring them
+    (C, C2F, "\uff13\uff17"), (C, F2C, "\uff0d\uff14\uff10\uff0e\uff15"),
+    (C, C2F, "\uff11\uff25\uff0b\uff13\uff10\uff18"), (DE, C2F, "\uff13\uff16\uff0c\uff16"),
+    (C, C2F, "\u0969\u096d.\u096b"), (C, F2C, "\u09e7\u09e6\u09e6"), (C, C2F, "\u0e53\u0e57"),
+    (C, C2F, "\u200b37\u200b"), (C, C2F, "3\u200d7\u200c.5"), (C, C2F, "\ufeff98.6"),
+    (C, C2F, "1\u00ad000"), (C, C2F, "-\u206040"), (SV, C2F, "1\u00d7\u200b10^3"),
+    (C, C2F, "3\u0667"), (C, C2F, "\uff133"), (C, C2F, "1E\uff13"), (C, C2F, "\u00b2"),
+    (C, C2F, "1E+2147483648"), (C, C2F, "1E4294967296"), (C, C2F, "1E-00018446744073709551616"),
     # very long digit strings
     (C, C2F, "1" * 900 + "E-850"), (C, C2F, "0." + "0" * 400 + "1"), (C, C2F, "9" * 400),
     (C, C2F, "9007199254740993.00000000000000000001"),
