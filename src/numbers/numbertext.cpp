@@ -291,6 +291,85 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
     return ErrorNumber::None;
 }
 
+// The quick first pass, for the usual reading: ASCII only, the locale's
+// decimal separator one ASCII character. Takes what the full grammar above
+// takes for such a text, the same way, without decoding code points or
+// matching symbols; says `false` for anything else (an error among them),
+// and the full grammar then decides.
+bool scanAscii(std::u16string_view text, char16_t decimalPoint, ScannedNumber &number) noexcept
+{
+    const char16_t *at = text.data();
+    const char16_t *const end = at + text.size();
+    const auto isAsciiBlank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+
+    while (at != end && isAsciiBlank(*at))
+        ++at;
+    if (at != end && (*at == u'-' || *at == u'+'))
+        number.negative = *at++ == u'-';
+
+    bool anyDigit = false;
+    while (at != end && *at == u'0') {
+        anyDigit = true;
+        ++at;
+    }
+    std::int64_t integerDigits = 0;
+    const auto keep = [&number](char16_t digit) {
+        const int d = digit - u'0';
+        if (number.kept < maxKeptDigits) {
+            number.digits[number.kept++] = static_cast<char>('0' + d);
+            if (number.kept <= digitsInUint64)
+                number.leading19 = number.leading19 * 10 + static_cast<unsigned>(d);
+        } else if (d != 0) {
+            number.sticky = true;
+        }
+    };
+    for (; at != end && isDigit(*at); ++at) {
+        anyDigit = true;
+        keep(*at);
+        ++integerDigits;
+    }
+    std::int64_t fractionLeadingZeros = 0;
+    if (at != end && *at == decimalPoint) {
+        ++at;
+        for (; at != end && number.kept == 0 && *at == u'0'; ++at) {
+            anyDigit = true;
+            ++fractionLeadingZeros;
+        }
+        for (; at != end && isDigit(*at); ++at) {
+            anyDigit = true;
+            keep(*at);
+        }
+    }
+    if (!anyDigit)
+        return false;
+    number.significant = number.kept > 0;
+
+    std::int64_t exponent = 0;
+    if (at != end && (*at == u'E' || *at == u'e')) {
+        ++at;
+        bool negativeExponent = false;
+        if (at != end && (*at == u'-' || *at == u'+'))
+            negativeExponent = *at++ == u'-';
+        if (at == end || !isDigit(*at))
+            return false;
+        for (; at != end && isDigit(*at); ++at) {
+            if (exponent < exponentSaturation)
+                exponent = exponent * 10 + (*at - u'0');
+        }
+        if (negativeExponent)
+            exponent = -exponent;
+    }
+    while (at != end && isAsciiBlank(*at))
+        ++at;
+    if (at != end)
+        return false;
+
+    number.leadingExponent
+        = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    return true;
+}
+
 // The powers of ten that a double holds exactly.
 constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -347,10 +426,15 @@ NumberResult round(ScannedNumber &number) noexcept
 NumberResult textToNumber(std::u16string_view text, const NumberSymbols &symbols) noexcept
 {
     ScannedNumber number;
-    if (const ErrorNumber error = scan(CodePoints(text), symbols, number);
+    const bool asciiSeparator
+        = symbols.decimalPoint.size() == 1 && symbols.decimalPoint[0] < 0x80;
+    if (asciiSeparator && scanAscii(text, symbols.decimalPoint[0], number))
+        return round(number);
+    ScannedNumber fullyScanned;
+    if (const ErrorNumber error = scan(CodePoints(text), symbols, fullyScanned);
         error != ErrorNumber::None)
         return {0, error};
-    return round(number);
+    return round(fullyScanned);
 }
 
 TextResult numberToText(double value, const NumberSymbols &symbols)
@@ -373,20 +457,29 @@ TextResult numberToText(double value, const NumberSymbols &symbols)
     const char *const end = std::to_chars(
         ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general, 15)
                                 .ptr;
+    // The usual separator is one character: widen the text as it is and put
+    // the separator in place. Otherwise, lay it out around the separator.
+    TextResult result;
+    if (symbols.decimalPoint.size() == 1) {
+        const char16_t decimalPoint = symbols.decimalPoint[0];
+        std::array<char16_t, ascii.size()> wide;
+        char16_t *to = wide.data();
+        for (const char *from = ascii.data(); from != end; ++from, ++to) {
+            const char c = *from;
+            *to = c == '.' ? decimalPoint : (c == 'e' ? u'E' : static_cast<char16_t>(c));
+        }
+        result.text.assign(wide.data(), to);
+        return result;
+    }
     const auto laidOut
         = std::string_view(ascii.data(), static_cast<std::size_t>(end - ascii.data()));
     const std::size_t point = laidOut.find('.');
-    TextResult result;
-    result.text.assign(point == std::string_view::npos
-            ? laidOut.size()
-            : laidOut.size() - 1 + symbols.decimalPoint.size(),
-        u'0');
-    auto to = result.text.begin();
+    result.text.reserve(laidOut.size() - 1 + symbols.decimalPoint.size());
     for (std::size_t i = 0; i < laidOut.size(); ++i) {
         if (i == point)
-            to = std::copy(symbols.decimalPoint.begin(), symbols.decimalPoint.end(), to);
+            result.text += symbols.decimalPoint;
         else
-            *to++ = laidOut[i] == 'e' ? u'E' : static_cast<char16_t>(laidOut[i]);
+            result.text += laidOut[i] == 'e' ? u'E' : static_cast<char16_t>(laidOut[i]);
     }
     return result;
 }
