@@ -365,8 +365,7 @@ bool scanAscii(std::u16string_view text, char16_t decimalPoint, ScannedNumber &n
     if (at != end)
         return false;
 
-    number.leadingExponent
-        = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    number.leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
     return true;
 }
 
@@ -426,8 +425,7 @@ NumberResult round(ScannedNumber &number) noexcept
 NumberResult textToNumber(std::u16string_view text, const NumberSymbols &symbols) noexcept
 {
     ScannedNumber number;
-    const bool asciiSeparator
-        = symbols.decimalPoint.size() == 1 && symbols.decimalPoint[0] < 0x80;
+    const bool asciiSeparator = symbols.decimalPoint.size() == 1 && symbols.decimalPoint[0] < 0x80;
     if (asciiSeparator && scanAscii(text, symbols.decimalPoint[0], number))
         return round(number);
     ScannedNumber fullyScanned;

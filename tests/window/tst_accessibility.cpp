@@ -4,6 +4,7 @@
 // fields, and the error report as an alert. (The headless platform has no
 // accessibility bridge, so what is checked is what a bridge would read.)
 
+#include "activewindow.h"
 #include "errorreport.h"
 #include "form1.h"
 
@@ -50,8 +51,7 @@ void TestAccessibility::init()
         [this](int number, const QString &description, const QString &explanation) {
             showErrorReport(m_form.get(), number, description, explanation);
         });
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(testing::showActive(m_form.get()));
 }
 
 void TestAccessibility::cleanup()

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "activewindow.h"
 #include "errorreport.h"
 #include "form1.h"
 
@@ -52,8 +53,7 @@ void TestErrorReport::programGoesOnAfterTheReport()
         [&form](int number, const QString &description, const QString &explanation) {
             showErrorReport(&form, number, description, explanation);
         });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(testing::showActive(&form));
     auto *txtC = form.findChild<QLineEdit *>(QStringLiteral("txtC"));
     auto *txtF = form.findChild<QLineEdit *>(QStringLiteral("txtF"));
     txtC->setText(QStringLiteral("abc"));

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "activewindow.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -49,8 +50,7 @@ private:
 void TestForm1::init()
 {
     m_form = std::make_unique<Form1>();
-    m_form->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QVERIFY(zelmora::testing::showActive(m_form.get()));
 }
 
 void TestForm1::cleanup()
