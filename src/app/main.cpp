@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorreport.h"
 #include "form1.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QFont>
@@ -48,6 +49,8 @@ int main(int argc, char *argv[])
     toolkitHandler = qInstallMessageHandler(startupMessageHandler);
     QApplication application(argc, argv);
     openingDisplay = false;
+    // The messages in the user's language; numbers keep their own locale.
+    zelmora::installTranslations(application);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
     // The window's face for everything, the error report included, at the

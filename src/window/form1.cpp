@@ -3,6 +3,7 @@
 
 #include "failureexplanation.h"
 #include "form1layout.h"
+#include "lefttorightstyle.h"
 #include "localesymbols.h"
 
 #include <QCoreApplication>
@@ -113,6 +114,10 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     // A window of fixed size offers no maximize button that would do nothing.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The window is laid out and drawn left to right in every language: in a
+    // right-to-left one the controls would otherwise swap sides and the
+    // arrows' glyphs would be mirrored, > drawn as <.
+    setLayoutDirection(Qt::LeftToRight);
     // The controls inherit this until their own row says otherwise, so the
     // toolkit's default face is never loaded just to be replaced.
     setFont(controlFont(regular12));
@@ -122,6 +127,14 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     for (std::size_t row = 0; row < form1Layout.size(); ++row) {
         controls[row] = createControl(form1Layout[row], this);
         byTabPosition.at(static_cast<std::size_t>(form1Layout[row].tabPosition)) = controls[row];
+    }
+    // Captions drawn left to right in every language. The style is made after
+    // the controls so that, as a child of the window, it outlives them.
+    auto *leftToRight = new LeftToRightStyle;
+    leftToRight->setParent(this);
+    for (QWidget *control : controls) {
+        if (qobject_cast<QLineEdit *>(control) == nullptr)
+            control->setStyle(leftToRight);
     }
     for (std::size_t row = 0; row < form1Layout.size(); ++row) {
         if (!form1Layout[row].buddy.empty())

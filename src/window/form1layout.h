@@ -59,9 +59,13 @@ inline constexpr std::array<ControlRow, 7> form1Layout{{
     // name     kind                     caption       left   top width height font       tab accessible name (translated)                                      buddy
     {"Label1",   ControlKind::Label,      "Celsius",     240,  360, 1095,   375, bold12,    0,  "",                                                                   "txtC"},
     {"Label2",   ControlKind::Label,      "Fahrenheit", 2160,  360, 1575,   375, bold12,    1,  "",                                                                   "txtF"},
+    //: the name a screen reader says for the Celsius text field, and its tooltip
     {"txtC",     ControlKind::TextField,  "",            480,  840,  855,   375, regular12, 2,  QT_TRANSLATE_NOOP("zelmora::Form1", "Celsius"),                       ""},
+    //: the name a screen reader says for the Fahrenheit text field, and its tooltip
     {"txtF",     ControlKind::TextField,  "",           2160,  840,  975,   375, regular12, 3,  QT_TRANSLATE_NOOP("zelmora::Form1", "Fahrenheit"),                    ""},
+    //: the name a screen reader says for the > button, and its tooltip
     {"cmdC2F",   ControlKind::PushButton, ">",          1560,  720,  375,   255, bold975,   4,  QT_TRANSLATE_NOOP("zelmora::Form1", "Convert Celsius to Fahrenheit"), ""},
+    //: the name a screen reader says for the < button, and its tooltip
     {"cmdF2C",   ControlKind::PushButton, "<",          1560, 1080,  375,   255, bold975,   5,  QT_TRANSLATE_NOOP("zelmora::Form1", "Convert Fahrenheit to Celsius"), ""},
     {"Command3", ControlKind::PushButton, "Quit",       2520, 1440,  975,   375, regular12, 6,  "",                                                                   ""},
 }};

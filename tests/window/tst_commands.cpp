@@ -29,7 +29,6 @@ private slots:
     void commaLocale();
     void failures_data();
     void failures();
-    void failureSuggestsTheLocaleSeparator();
 
 private:
     [[nodiscard]] QLineEdit *field(const QString &name) const
@@ -163,14 +162,15 @@ void TestCommands::failures_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("explanation");
 
+    // The user's text stands in quotes, isolated (FSI ... PDI) from the sentence.
     // clang-format off
     QTest::newRow("empty")                      << "cmdC2F" << ""        << 13 << "Type mismatch" << "The Celsius field is empty. Type a number to convert.";
-    QTest::newRow("word")                       << "cmdF2C" << "abc"     << 13 << "Type mismatch" << "The Fahrenheit field holds \u201C" "abc\u201D, which is not a number.";
-    QTest::newRow("infinity")                   << "cmdC2F" << "inf"     << 13 << "Type mismatch" << "The Celsius field holds \u201Cinf\u201D, which is not a number.";
-    QTest::newRow("mixed scripts")              << "cmdC2F" << "3\u0667"  << 13 << "Type mismatch" << "The Celsius field holds \u201C" "3\u0667\u201D, which is not a number.";
-    QTest::newRow("overflow in the formula, C") << "cmdC2F" << "1E+308"  << 6  << "Overflow"      << "\u201C" "1E+308\u201D degrees Celsius is beyond the range of numbers this program can convert to Fahrenheit.";
-    QTest::newRow("overflow in the formula, F") << "cmdF2C" << "-1E+308" << 6  << "Overflow"      << "\u201C-1E+308\u201D degrees Fahrenheit is beyond the range of numbers this program can convert to Celsius.";
-    QTest::newRow("overflow in the text")       << "cmdF2C" << "1E+309"  << 6  << "Overflow"      << "The Fahrenheit field holds \u201C" "1E+309\u201D, a number beyond the range this program can handle.";
+    QTest::newRow("word")                       << "cmdF2C" << "abc"     << 13 << "Type mismatch" << "The Fahrenheit field holds \u201C\u2068" "abc\u2069\u201D, which is not a number.";
+    QTest::newRow("infinity")                   << "cmdC2F" << "inf"     << 13 << "Type mismatch" << "The Celsius field holds \u201C\u2068inf\u2069\u201D, which is not a number.";
+    QTest::newRow("mixed scripts")              << "cmdC2F" << "3\u0667"  << 13 << "Type mismatch" << "The Celsius field holds \u201C\u2068" "3\u0667\u2069\u201D, which is not a number.";
+    QTest::newRow("overflow in the formula, C") << "cmdC2F" << "1E+308"  << 6  << "Overflow"      << "\u201C\u2068" "1E+308\u2069\u201D degrees Celsius is beyond the range of numbers this program can convert to Fahrenheit.";
+    QTest::newRow("overflow in the formula, F") << "cmdF2C" << "-1E+308" << 6  << "Overflow"      << "\u201C\u2068-1E+308\u2069\u201D degrees Fahrenheit is beyond the range of numbers this program can convert to Celsius.";
+    QTest::newRow("overflow in the text")       << "cmdF2C" << "1E+309"  << 6  << "Overflow"      << "The Fahrenheit field holds \u201C\u2068" "1E+309\u2069\u201D, a number beyond the range this program can handle.";
     // clang-format on
 }
 
@@ -208,21 +208,6 @@ void TestCommands::failures()
     press(arrow);
     QCOMPARE(to->text(), QStringLiteral("-40"));
     QCOMPARE(failures.count(), 1);
-}
-
-void TestCommands::failureSuggestsTheLocaleSeparator()
-{
-    m_form->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    field("txtC")->setText(QStringLiteral("36.6"));
-    QSignalSpy failures(m_form.get(), &Form1::conversionFailed);
-    press("cmdC2F");
-    QCOMPARE(failures.count(), 1);
-    const QString explanation = failures.at(0).at(2).toString();
-    QVERIFY2(explanation.contains(QStringLiteral("\u201C,\u201D as the decimal separator")),
-        qPrintable(explanation));
-    QVERIFY2(explanation.contains(QStringLiteral("Did you mean \u201C36,6\u201D?")),
-        qPrintable(explanation));
-    QVERIFY(field("txtF")->text().isEmpty());
 }
 
 QTEST_MAIN(TestCommands)

@@ -74,9 +74,9 @@ void TestErrorReport::programGoesOnAfterTheReport()
     closer.stop();
 
     QCOMPARE(shownText, QStringLiteral("Error 13: Type mismatch"));
-    QVERIFY2(shownInformative.contains(QStringLiteral("\u201C"
+    QVERIFY2(shownInformative.contains(QStringLiteral("\u201C\u2068"
                                                       "abc"
-                                                      "\u201D")),
+                                                      "\u2069\u201D")),
         qPrintable(shownInformative));
     QVERIFY(form.isVisible());
     QCOMPARE(txtF->text(), QStringLiteral("212"));

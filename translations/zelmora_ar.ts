@@ -1,0 +1,114 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar_EG">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ErrorNumber</name>
+    <message>
+        <source>Overflow</source>
+        <comment>error 6: a number beyond the range of numbers the program handles</comment>
+        <translation>تجاوز السعة</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <comment>error 13: a text that is not a number</comment>
+        <translation>عدم تطابق النوع</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <comment>error 51: something other than the reading went wrong, such as memory running out</comment>
+        <translation>خطأ داخلي</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ErrorReport</name>
+    <message>
+        <source>Error %1: %2</source>
+        <comment>%1: the error number; %2: its description, such as Type mismatch</comment>
+        <translation>خطأ %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FailureExplanation</name>
+    <message>
+        <source>“%1”</source>
+        <comment>quotation marks around a text the user typed or a decimal separator; use your language&apos;s own, such as „%1“ or «&#xa0;%1&#xa0;»</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <comment>the temperature scale, as in the label of its text field</comment>
+        <translation>سلسيوس</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <comment>the temperature scale, as in the label of its text field</comment>
+        <translation>فهرنهايت</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
+        <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
+        <translation>القيمة %1 درجة %2 تقع خارج نطاق الأعداد التي يستطيع هذا البرنامج تحويلها إلى %3.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
+        <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
+        <translation>يحتوي حقل %1 على %2، وهو عدد خارج النطاق الذي يستطيع هذا البرنامج التعامل معه.</translation>
+    </message>
+    <message>
+        <source>The %1 field is empty. Type a number to convert.</source>
+        <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
+        <translation>حقل %1 فارغ. اكتب عددًا لتحويله.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
+        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
+        <translation>يحتوي حقل %1 على %2، وهو ليس عددًا وفق إعداداتك الإقليمية: فهي تستخدم %3 فاصلًا عشريًا ولا تستخدم تجميع الأرقام. هل تقصد %4؟</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
+        <translation>يحتوي حقل %1 على %2، وهو ليس عددًا وفق إعداداتك الإقليمية: فهي لا تقبل تجميع الأرقام. اكتب %3 للعدد الصحيح، أو %4 إذا كنت تقصد %5 فاصلًا عشريًا.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %2 and %3 in quotes</comment>
+        <translation>يحتوي حقل %1 على %2، وهو ليس عددًا وفق إعداداتك الإقليمية: فهي لا تقبل تجميع الأرقام، وفاصلها العشري هو %3.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which is not a number.</source>
+        <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
+        <translation>يحتوي حقل %1 على %2، وهو ليس عددًا.</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Form1</name>
+    <message>
+        <source>Celsius</source>
+        <extracomment>the name a screen reader says for the Celsius text field, and its tooltip</extracomment>
+        <translation>سلسيوس</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>the name a screen reader says for the Fahrenheit text field, and its tooltip</extracomment>
+        <translation>فهرنهايت</translation>
+    </message>
+    <message>
+        <source>Convert Celsius to Fahrenheit</source>
+        <extracomment>the name a screen reader says for the &gt; button, and its tooltip</extracomment>
+        <translation>تحويل من سلسيوس إلى فهرنهايت</translation>
+    </message>
+    <message>
+        <source>Convert Fahrenheit to Celsius</source>
+        <extracomment>the name a screen reader says for the &lt; button, and its tooltip</extracomment>
+        <translation>تحويل من فهرنهايت إلى سلسيوس</translation>
+    </message>
+</context>
+</TS>

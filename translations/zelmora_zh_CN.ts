@@ -1,0 +1,114 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ErrorNumber</name>
+    <message>
+        <source>Overflow</source>
+        <comment>error 6: a number beyond the range of numbers the program handles</comment>
+        <translation>溢出</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <comment>error 13: a text that is not a number</comment>
+        <translation>类型不匹配</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <comment>error 51: something other than the reading went wrong, such as memory running out</comment>
+        <translation>内部错误</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::ErrorReport</name>
+    <message>
+        <source>Error %1: %2</source>
+        <comment>%1: the error number; %2: its description, such as Type mismatch</comment>
+        <translation>错误 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::FailureExplanation</name>
+    <message>
+        <source>“%1”</source>
+        <comment>quotation marks around a text the user typed or a decimal separator; use your language&apos;s own, such as „%1“ or «&#xa0;%1&#xa0;»</comment>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <comment>the temperature scale, as in the label of its text field</comment>
+        <translation>摄氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <comment>the temperature scale, as in the label of its text field</comment>
+        <translation>华氏</translation>
+    </message>
+    <message>
+        <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
+        <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
+        <translation>%2%1度超出了本程序可转换为%3的数值范围。</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
+        <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
+        <translation>%1输入框中的%2超出了本程序可处理的数值范围。</translation>
+    </message>
+    <message>
+        <source>The %1 field is empty. Type a number to convert.</source>
+        <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
+        <translation>%1输入框为空。请输入要转换的数字。</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
+        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
+        <translation>%1输入框中的%2在您的区域设置下不是有效的数字：该设置使用%3作为小数点，且不使用数字分组。您是想输入%4吗？</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
+        <translation>%1输入框中的%2在您的区域设置下不是有效的数字：该设置不接受数字分组。如果要输入整数，请输入%3；如果%5本意是小数点，请输入%4。</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %2 and %3 in quotes</comment>
+        <translation>%1输入框中的%2在您的区域设置下不是有效的数字：该设置不接受数字分组，且小数点为%3。</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which is not a number.</source>
+        <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
+        <translation>%1输入框中的%2不是数字。</translation>
+    </message>
+</context>
+<context>
+    <name>zelmora::Form1</name>
+    <message>
+        <source>Celsius</source>
+        <extracomment>the name a screen reader says for the Celsius text field, and its tooltip</extracomment>
+        <translation>摄氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <extracomment>the name a screen reader says for the Fahrenheit text field, and its tooltip</extracomment>
+        <translation>华氏</translation>
+    </message>
+    <message>
+        <source>Convert Celsius to Fahrenheit</source>
+        <extracomment>the name a screen reader says for the &gt; button, and its tooltip</extracomment>
+        <translation>将摄氏转换为华氏</translation>
+    </message>
+    <message>
+        <source>Convert Fahrenheit to Celsius</source>
+        <extracomment>the name a screen reader says for the &lt; button, and its tooltip</extracomment>
+        <translation>将华氏转换为摄氏</translation>
+    </message>
+</context>
+</TS>
