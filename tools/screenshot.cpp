@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     auto *celsius = form.findChild<QLineEdit *>(QStringLiteral("txtC"));
-    QTest::keyClicks(celsius, arguments.at(3));
+    celsius->insert(arguments.at(3)); // as typed, in any script
     QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("cmdC2F")), Qt::LeftButton);
     celsius->setFocus();
     celsius->deselect();
