@@ -60,32 +60,32 @@
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Pole stupňů %1 obsahuje %2, tedy číslo mimo rozsah, se kterým tento program dokáže pracovat.</translation>
+        <translation>Pole pro stupně %1 obsahuje %2, tedy číslo mimo rozsah, se kterým tento program dokáže pracovat.</translation>
     </message>
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
-        <translation>Pole stupňů %1 je prázdné. Zadejte číslo, které chcete převést.</translation>
+        <translation>Pole pro stupně %1 je prázdné. Zadejte číslo, které chcete převést.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
-        <translation>Pole stupňů %1 obsahuje %2, což podle vašeho místního nastavení není číslo: oddělovačem desetinných míst je v něm %3 a číslice se neseskupují. Měli jste na mysli %4?</translation>
+        <translation>Pole pro stupně %1 obsahuje %2, což podle vašeho místního nastavení není číslo: oddělovačem desetinných míst je v něm %3 a číslice se neseskupují. Měli jste na mysli %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>Pole stupňů %1 obsahuje %2, což podle vašeho místního nastavení není číslo: seskupování číslic v něm není povoleno. Zadejte %3, pokud jde o celé číslo, nebo %4, pokud měl být znak %5 oddělovačem desetinných míst.</translation>
+        <translation>Pole pro stupně %1 obsahuje %2, což podle vašeho místního nastavení není číslo: seskupování číslic v něm není povoleno. Zadejte %3, pokud jde o celé číslo, nebo %4, pokud měl být znak %5 oddělovačem desetinných míst.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %2 and %3 in quotes</comment>
-        <translation>Pole stupňů %1 obsahuje %2, což podle vašeho místního nastavení není číslo: seskupování číslic v něm není povoleno a oddělovačem desetinných míst je %3.</translation>
+        <translation>Pole pro stupně %1 obsahuje %2, což podle vašeho místního nastavení není číslo: seskupování číslic v něm není povoleno a oddělovačem desetinných míst je %3.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Pole stupňů %1 obsahuje %2, což není číslo.</translation>
+        <translation>Pole pro stupně %1 obsahuje %2, což není číslo.</translation>
     </message>
 </context>
 <context>

@@ -55,7 +55,7 @@
     <message>
         <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
         <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>%1 Grad %2 liegt außerhalb des Zahlenbereichs, den dieses Programm in %3 umrechnen kann.</translation>
+        <translation>%1 Grad %2 liegt außerhalb des Bereichs der Zahlen, die dieses Programm in %3 umrechnen kann.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
@@ -75,7 +75,7 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>Das %1-Feld enthält %2, was nach Ihren Regionseinstellungen keine Zahl ist: Diese erlauben keine Zifferngruppierung. Geben Sie %3 für die ganze Zahl ein oder %4, falls %5 als Dezimaltrennzeichen gemeint war.</translation>
+        <translation>Das %1-Feld enthält %2, was nach Ihren Regionseinstellungen keine Zahl ist: Diese erlauben keine Zifferngruppierung. Geben Sie %3 ein, wenn Sie eine ganze Zahl meinten, oder %4, falls %5 als Dezimaltrennzeichen gemeint war.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>

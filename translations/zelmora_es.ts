@@ -55,7 +55,7 @@
     <message>
         <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
         <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>No se pueden convertir %1 grados %2 a %3: el valor está fuera del rango de números que admite este programa.</translation>
+        <translation>El valor %1 grados %2 está fuera del rango de números que este programa puede convertir a %3.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
@@ -75,7 +75,7 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>El campo %1 contiene %2, que no es un número según su configuración regional: esta no admite agrupación de dígitos. Escriba %3 para el número entero, o %4 si quería usar %5 como separador decimal.</translation>
+        <translation>El campo %1 contiene %2, que no es un número según su configuración regional: esta no admite agrupación de dígitos. Escriba %3 si se refería a un número entero o %4 si quería usar %5 como separador decimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>

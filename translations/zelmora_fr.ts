@@ -55,12 +55,12 @@
     <message>
         <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
         <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>Impossible de convertir %1 degrés %2 en %3&#xa0;: la valeur dépasse la plage des nombres que ce programme peut traiter.</translation>
+        <translation>La valeur %1 degrés %2 est hors de la plage des nombres que ce programme peut convertir en %3.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Le champ %1 contient %2, un nombre qui dépasse la plage que ce programme peut traiter.</translation>
+        <translation>Le champ %1 contient %2, un nombre hors de la plage que ce programme peut traiter.</translation>
     </message>
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
@@ -70,12 +70,12 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
-        <translation>Le champ %1 contient %2, qui n’est pas un nombre selon vos paramètres régionaux&#xa0;: ceux-ci utilisent %3 comme séparateur décimal et aucun groupement des chiffres. Vouliez-vous dire %4&#xa0;?</translation>
+        <translation>Le champ %1 contient %2, qui n’est pas un nombre selon vos paramètres régionaux&#xa0;: ceux-ci utilisent %3 comme séparateur décimal, sans groupement des chiffres. Vouliez-vous dire %4&#xa0;?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>Le champ %1 contient %2, qui n’est pas un nombre selon vos paramètres régionaux&#xa0;: ceux-ci n’acceptent aucun groupement des chiffres. Saisissez %3 pour le nombre entier, ou %4 si %5 devait servir de séparateur décimal.</translation>
+        <translation>Le champ %1 contient %2, qui n’est pas un nombre selon vos paramètres régionaux&#xa0;: ceux-ci n’acceptent aucun groupement des chiffres. Saisissez %3 s’il s’agit d’un nombre entier, ou %4 si %5 devait servir de séparateur décimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>

@@ -70,7 +70,7 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
-        <translation>שדה %1 מכיל את %2, שאינו מספר לפי ההגדרות האזוריות שלך: לפיהן המפריד העשרוני הוא %3 ואין קיבוץ ספרות. האם התכוונת לכתוב %4?</translation>
+        <translation>שדה %1 מכיל את %2, שאינו מספר לפי ההגדרות האזוריות שלך: בהגדרות אלה המפריד העשרוני הוא %3 ואין קיבוץ ספרות. האם התכוונת לכתוב %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>

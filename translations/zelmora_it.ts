@@ -55,7 +55,7 @@
     <message>
         <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
         <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>Impossibile convertire %1 gradi %2 in %3: il valore è al di fuori dell’intervallo di numeri che questo programma può gestire.</translation>
+        <translation>Il valore %1 gradi %2 è al di fuori dell’intervallo di numeri che questo programma può convertire in %3.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
@@ -75,7 +75,7 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>Il campo %1 contiene %2, che non è un numero secondo le impostazioni internazionali in uso: queste non accettano il raggruppamento delle cifre. Digitare %3 per il numero intero, oppure %4 se %5 doveva essere il separatore decimale.</translation>
+        <translation>Il campo %1 contiene %2, che non è un numero secondo le impostazioni internazionali in uso: queste non accettano il raggruppamento delle cifre. Digitare %3 se si intendeva un numero intero, oppure %4 se %5 doveva essere il separatore decimale.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>

@@ -55,7 +55,7 @@
     <message>
         <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
         <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>%1 graden %2 valt buiten het bereik van getallen dat dit programma naar %3 kan omrekenen.</translation>
+        <translation>%1 graden %2 valt buiten het bereik van de getallen die dit programma naar %3 kan omrekenen.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
@@ -65,7 +65,7 @@
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
-        <translation>Het veld %1 is leeg. Typ een getal om om te rekenen.</translation>
+        <translation>Het veld %1 is leeg. Typ een getal dat u wilt omrekenen.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
@@ -75,7 +75,7 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>Het veld %1 bevat %2, wat volgens uw landinstellingen geen getal is: die staan geen cijfergroepering toe. Typ %3 voor het gehele getal, of %4 wanneer %5 het decimaalteken moest zijn.</translation>
+        <translation>Het veld %1 bevat %2, wat volgens uw landinstellingen geen getal is: die staan geen cijfergroepering toe. Typ %3 als u een geheel getal bedoelde, of %4 als %5 het decimaalteken moest zijn.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>

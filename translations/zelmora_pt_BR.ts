@@ -55,7 +55,7 @@
     <message>
         <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
         <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>Não é possível converter %1 graus %2 para %3: o valor está fora do intervalo de números que este programa consegue processar.</translation>
+        <translation>O valor %1 graus %2 está fora do intervalo de números que este programa consegue converter para %3.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
@@ -70,12 +70,12 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
-        <translation>O campo %1 contém %2, que não é um número segundo as suas configurações regionais: elas usam %3 como separador decimal e nenhum agrupamento de dígitos. Você quis dizer %4?</translation>
+        <translation>O campo %1 contém %2, que não é um número segundo as suas configurações regionais: elas usam %3 como separador decimal e não usam agrupamento de dígitos. Você quis dizer %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>O campo %1 contém %2, que não é um número segundo as suas configurações regionais: elas não aceitam agrupamento de dígitos. Digite %3 para o número inteiro ou %4 se %5 era para ser o separador decimal.</translation>
+        <translation>O campo %1 contém %2, que não é um número segundo as suas configurações regionais: elas não aceitam agrupamento de dígitos. Digite %3 se quis dizer um número inteiro ou %4 se a intenção era usar %5 como separador decimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>

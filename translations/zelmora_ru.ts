@@ -75,7 +75,7 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>Поле температуры %1 содержит %2 — согласно текущим региональным параметрам это не число: группировка разрядов в них не допускается. Введите %3, если имеется в виду целое число, или %4, если символ %5 задумывался как десятичный разделитель.</translation>
+        <translation>Поле температуры %1 содержит %2 — согласно текущим региональным параметрам это не число: группировка разрядов в них не допускается. Введите %3, если имеется в виду целое число, или %4, если символ %5 должен был служить десятичным разделителем.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>

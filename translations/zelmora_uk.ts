@@ -70,12 +70,12 @@
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
-        <translation>Поле температури %1 містить %2 — згідно з поточними регіональними параметрами це не число: десятковий роздільник у них — %3, групування розрядів не використовується. Можливо, малося на увазі %4?</translation>
+        <translation>Поле температури %1 містить %2 — згідно з поточними регіональними параметрами це не число: десятковий роздільник у них — %3, групування розрядів не використовується. Можливо, ви мали на увазі %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>Поле температури %1 містить %2 — згідно з поточними регіональними параметрами це не число: групування розрядів у них не допускається. Введіть %3, якщо мається на увазі ціле число, або %4, якщо символ %5 мав бути десятковим роздільником.</translation>
+        <translation>Поле температури %1 містить %2 — згідно з поточними регіональними параметрами це не число: групування розрядів у них не допускається. Введіть %3, якщо йдеться про ціле число, або %4, якщо символ %5 мав бути десятковим роздільником.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>
