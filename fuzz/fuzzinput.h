@@ -4,6 +4,7 @@
 // Shared by the fuzz targets: turns libFuzzer's bytes into a locale and a
 // UTF-16 text, and checks what every conversion must hold.
 
+#include "../tests/numbers/locales.h"
 #include "errornumber.h"
 #include "numbertext.h"
 
@@ -16,19 +17,14 @@
 
 namespace zelmora::fuzz {
 
-// A spread of the symbols Qt's locales have: comma and Arabic separators,
-// marked and typographic minus signs, multi-character exponent symbols, one
-// with digits in it. (Digits of every script are read in every locale.)
+// A spread of the symbols Qt's locales have, the same sets the tests use:
+// comma and Arabic separators, marked and typographic minus signs,
+// multi-character exponent symbols, one with digits in it. (Digits of every
+// script are read in every locale.)
 inline const std::array<NumberSymbols, 6> &symbolSets()
 {
-    static const std::array<NumberSymbols, 6> sets {{
-        {},                                                               // C, en_US, ja_JP
-        {u",", u"-", u"+", u"E"},                                         // de_DE
-        {u",", u"\u2212", u"+", u"\u00D710^"},                            // sv_SE
-        {u"\u066B", u"\u061C-", u"\u061C+", u"\u0627\u0633"},             // ar_EG
-        {u"\u066B", u"\u200E\u2212", u"\u200E+", u"\u00D7\u06F1\u06F0^"}, // fa_IR
-        {u".", u"\u200E-", u"\u200E+", u"E"},                             // he_IL
-    }};
+    static const std::array<NumberSymbols, 6> sets {testing::cLocale, testing::germany,
+        testing::sweden, testing::egypt, testing::iran, testing::israel};
     return sets;
 }
 

@@ -16,27 +16,22 @@ constexpr double thirtyTwo = 32;
 constexpr double nine = 9;
 constexpr double five = 5;
 
-// With these constants only a multiplication can overflow, but every step is
-// checked, so that no infinity can slip through a change of formula.
-bool finite(double stepResult) noexcept
-{
-    return std::isfinite(stepResult);
-}
-
 constexpr NumberResult overflow {0, ErrorNumber::Overflow};
 
 } // namespace
 
+// With these constants only a multiplication can overflow, but every step is
+// checked, so that no infinity can slip through a change of formula.
 NumberResult celsiusToFahrenheit(double celsius) noexcept
 {
     const double product = celsius * nine;
-    if (!finite(product))
+    if (!std::isfinite(product))
         return overflow;
     const double quotient = product / five;
-    if (!finite(quotient))
+    if (!std::isfinite(quotient))
         return overflow;
     const double sum = thirtyTwo + quotient;
-    if (!finite(sum))
+    if (!std::isfinite(sum))
         return overflow;
     return {sum, ErrorNumber::None};
 }
@@ -44,13 +39,13 @@ NumberResult celsiusToFahrenheit(double celsius) noexcept
 NumberResult fahrenheitToCelsius(double fahrenheit) noexcept
 {
     const double difference = fahrenheit - thirtyTwo;
-    if (!finite(difference))
+    if (!std::isfinite(difference))
         return overflow;
     const double product = five * difference;
-    if (!finite(product))
+    if (!std::isfinite(product))
         return overflow;
     const double quotient = product / nine;
-    if (!finite(quotient))
+    if (!std::isfinite(quotient))
         return overflow;
     return {quotient, ErrorNumber::None};
 }

@@ -191,9 +191,36 @@ struct ScannedNumber {
     std::int64_t leadingExponent = 0;
     bool negative = false;
     bool significant = false; // any nonzero digit at all
+
+    static constexpr std::size_t digitsInUint64 = 19;
+
+    // Takes the next significant digit.
+    void keep(int digit) noexcept
+    {
+        if (kept < maxKeptDigits) {
+            digits[kept++] = static_cast<char>('0' + digit);
+            if (kept <= digitsInUint64)
+                leading19 = leading19 * 10 + static_cast<unsigned>(digit);
+        } else if (digit != 0) {
+            sticky = true;
+        }
+    }
+
+    // Ends the scan: where the leading digit stands, from the digits before
+    // the separator (or the zeros after it) and the exponent part.
+    void finish(std::int64_t integerDigits, std::int64_t fractionLeadingZeros,
+        std::int64_t exponent) noexcept
+    {
+        significant = kept > 0;
+        leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    }
 };
 
-constexpr std::size_t digitsInUint64 = 19;
+// The exponent with one more digit, saturating.
+constexpr std::int64_t withExponentDigit(std::int64_t exponent, int digit) noexcept
+{
+    return exponent < exponentSaturation ? exponent * 10 + digit : exponent;
+}
 
 // First pass: the grammar of a reading. Fills `number` or says why not.
 ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &number) noexcept
@@ -213,15 +240,6 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
             zero = digitZeroOf(c);
         return zero != 0 && c >= zero && c - zero < 10 ? static_cast<int>(c - zero) : -1;
     };
-    const auto keep = [&](int d) {
-        if (number.kept < maxKeptDigits) {
-            number.digits[number.kept++] = static_cast<char>('0' + d);
-            if (number.kept <= digitsInUint64)
-                number.leading19 = number.leading19 * 10 + static_cast<unsigned>(d);
-        } else if (d != 0) {
-            number.sticky = true;
-        }
-    };
     bool anyDigit = false;
 
     // Whole part: leading zeros, then digits that count towards the exponent.
@@ -233,7 +251,7 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
     std::int64_t integerDigits = 0;
     for (; d >= 0; d = nextDigit()) {
         anyDigit = true;
-        keep(d);
+        number.keep(d);
         ++integerDigits;
         in.advance();
     }
@@ -248,13 +266,12 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
         }
         for (; d >= 0; d = nextDigit()) {
             anyDigit = true;
-            keep(d);
+            number.keep(d);
             in.advance();
         }
     }
     if (!anyDigit)
         return ErrorNumber::TypeMismatch;
-    number.significant = number.kept > 0;
 
     std::int64_t exponent = 0;
     if (!in.atEnd()) {
@@ -271,8 +288,7 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
             bool exponentDigit = false;
             for (d = nextDigit(); d >= 0; d = nextDigit()) {
                 exponentDigit = true;
-                if (exponent < exponentSaturation)
-                    exponent = exponent * 10 + d;
+                exponent = withExponentDigit(exponent, d);
                 in.advance();
             }
             if (!exponentDigit)
@@ -287,7 +303,7 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
     if (!in.atEnd())
         return ErrorNumber::TypeMismatch;
 
-    number.leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    number.finish(integerDigits, fractionLeadingZeros, exponent);
     return ErrorNumber::None;
 }
 
@@ -314,19 +330,9 @@ bool scanAscii(std::u16string_view text, char16_t decimalPoint, ScannedNumber &n
         ++at;
     }
     std::int64_t integerDigits = 0;
-    const auto keep = [&number](char16_t digit) {
-        const int d = digit - u'0';
-        if (number.kept < maxKeptDigits) {
-            number.digits[number.kept++] = static_cast<char>('0' + d);
-            if (number.kept <= digitsInUint64)
-                number.leading19 = number.leading19 * 10 + static_cast<unsigned>(d);
-        } else if (d != 0) {
-            number.sticky = true;
-        }
-    };
     for (; at != end && isDigit(*at); ++at) {
         anyDigit = true;
-        keep(*at);
+        number.keep(*at - u'0');
         ++integerDigits;
     }
     std::int64_t fractionLeadingZeros = 0;
@@ -338,12 +344,11 @@ bool scanAscii(std::u16string_view text, char16_t decimalPoint, ScannedNumber &n
         }
         for (; at != end && isDigit(*at); ++at) {
             anyDigit = true;
-            keep(*at);
+            number.keep(*at - u'0');
         }
     }
     if (!anyDigit)
         return false;
-    number.significant = number.kept > 0;
 
     std::int64_t exponent = 0;
     if (at != end && (*at == u'E' || *at == u'e')) {
@@ -353,10 +358,8 @@ bool scanAscii(std::u16string_view text, char16_t decimalPoint, ScannedNumber &n
             negativeExponent = *at++ == u'-';
         if (at == end || !isDigit(*at))
             return false;
-        for (; at != end && isDigit(*at); ++at) {
-            if (exponent < exponentSaturation)
-                exponent = exponent * 10 + (*at - u'0');
-        }
+        for (; at != end && isDigit(*at); ++at)
+            exponent = withExponentDigit(exponent, *at - u'0');
         if (negativeExponent)
             exponent = -exponent;
     }
@@ -365,7 +368,7 @@ bool scanAscii(std::u16string_view text, char16_t decimalPoint, ScannedNumber &n
     if (at != end)
         return false;
 
-    number.leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    number.finish(integerDigits, fractionLeadingZeros, exponent);
     return true;
 }
 
@@ -389,8 +392,8 @@ NumberResult round(ScannedNumber &number) noexcept
     // readings people type ("37", "-17.7777777777778") take it.
     constexpr std::uint64_t exactInDouble = std::uint64_t {1} << 53;
     const std::int64_t scale = number.leadingExponent - static_cast<std::int64_t>(number.kept);
-    if (number.kept <= digitsInUint64 && number.leading19 <= exactInDouble && scale >= -22
-        && scale <= 22) {
+    if (number.kept <= ScannedNumber::digitsInUint64 && number.leading19 <= exactInDouble
+        && scale >= -22 && scale <= 22) {
         const auto whole = static_cast<double>(number.leading19);
         const double power = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
         const double magnitude = scale < 0 ? whole / power : whole * power;

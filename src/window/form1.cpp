@@ -115,8 +115,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
         | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The window is laid out and drawn left to right in every language: in a
-    // right-to-left one the controls would otherwise swap sides and the
-    // arrows' glyphs would be mirrored, > drawn as <.
+    // right-to-left one the labels and fields would otherwise align their
+    // text to the right (the captions' drawing is the style's, below).
     setLayoutDirection(Qt::LeftToRight);
     // The controls inherit this until their own row says otherwise, so the
     // toolkit's default face is never loaded just to be replaced.

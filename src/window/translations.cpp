@@ -52,8 +52,10 @@ InstalledTranslations installTranslations(QCoreApplication &application, const Q
 QStringList programLanguages()
 {
     QStringList languages;
-    for (const QString &file : QDir(programCatalogues).entryList({QStringLiteral("zelmora_*.qm")}))
-        languages.append(file.mid(8, file.size() - 8 - 3));
+    for (const QFileInfo &file :
+        QDir(programCatalogues).entryInfoList({QStringLiteral("zelmora_*.qm")})) {
+        languages.append(file.completeBaseName().sliced(QLatin1StringView("zelmora_").size()));
+    }
     return languages;
 }
 

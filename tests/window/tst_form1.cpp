@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activewindow.h"
+#include "expectedplaces.h"
 #include "form1.h"
 
 #include <QApplication>
@@ -91,20 +92,18 @@ void TestForm1::controls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("className");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QRect>("geometry");
     QTest::addColumn<double>("pointSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<Qt::FocusPolicy>("focusPolicy");
 
-    // Pixels at 15 twips each.
     // clang-format off
-    QTest::newRow("Label1")   << "Label1"   << "QLabel"      << "Celsius"    << QRect( 16, 24,  73, 25) << 12.0  << true  << Qt::NoFocus;
-    QTest::newRow("Label2")   << "Label2"   << "QLabel"      << "Fahrenheit" << QRect(144, 24, 105, 25) << 12.0  << true  << Qt::NoFocus;
-    QTest::newRow("txtC")     << "txtC"     << "QLineEdit"   << ""           << QRect( 32, 56,  57, 25) << 12.0  << false << Qt::StrongFocus;
-    QTest::newRow("txtF")     << "txtF"     << "QLineEdit"   << ""           << QRect(144, 56,  65, 25) << 12.0  << false << Qt::StrongFocus;
-    QTest::newRow("cmdC2F")   << "cmdC2F"   << "QPushButton" << ">"          << QRect(104, 48,  25, 17) << 9.75  << true  << Qt::StrongFocus;
-    QTest::newRow("cmdF2C")   << "cmdF2C"   << "QPushButton" << "<"          << QRect(104, 72,  25, 17) << 9.75  << true  << Qt::StrongFocus;
-    QTest::newRow("Command3") << "Command3" << "QPushButton" << "Quit"       << QRect(168, 96,  65, 25) << 12.0  << false << Qt::StrongFocus;
+    QTest::newRow("Label1")   << "Label1"   << "QLabel"      << "Celsius"    << 12.0  << true  << Qt::NoFocus;
+    QTest::newRow("Label2")   << "Label2"   << "QLabel"      << "Fahrenheit" << 12.0  << true  << Qt::NoFocus;
+    QTest::newRow("txtC")     << "txtC"     << "QLineEdit"   << ""           << 12.0  << false << Qt::StrongFocus;
+    QTest::newRow("txtF")     << "txtF"     << "QLineEdit"   << ""           << 12.0  << false << Qt::StrongFocus;
+    QTest::newRow("cmdC2F")   << "cmdC2F"   << "QPushButton" << ">"          << 9.75  << true  << Qt::StrongFocus;
+    QTest::newRow("cmdF2C")   << "cmdF2C"   << "QPushButton" << "<"          << 9.75  << true  << Qt::StrongFocus;
+    QTest::newRow("Command3") << "Command3" << "QPushButton" << "Quit"       << 12.0  << false << Qt::StrongFocus;
     // clang-format on
 }
 
@@ -113,7 +112,6 @@ void TestForm1::controls()
     QFETCH(QString, name);
     QFETCH(QString, className);
     QFETCH(QString, caption);
-    QFETCH(QRect, geometry);
     QFETCH(double, pointSize);
     QFETCH(bool, bold);
     QFETCH(Qt::FocusPolicy, focusPolicy);
@@ -121,7 +119,7 @@ void TestForm1::controls()
     QWidget *widget = control(name.toLatin1().constData());
     QVERIFY(widget);
     QCOMPARE(widget->metaObject()->className(), className);
-    QCOMPARE(widget->geometry(), geometry);
+    QCOMPARE(widget->geometry(), zelmora::testing::expectedPlaceOf(name.toStdString()));
     QCOMPARE(widget->focusPolicy(), focusPolicy);
 
     QString text;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Run by CTest at several QT_SCALE_FACTOR values: the window scales as a whole.
 
+#include "expectedplaces.h"
 #include "form1.h"
 
 #include <QFontMetricsF>
@@ -68,18 +69,10 @@ void TestHighDpi::controlsKeepTheirPlaces()
 {
     // Logical pixels (15 twips each) do not move; the scale applies to all of
     // them alike.
-    const std::pair<const char *, QRect> places[] = {
-        {"Label1", QRect(16, 24, 73, 25)},
-        {"Label2", QRect(144, 24, 105, 25)},
-        {"txtC", QRect(32, 56, 57, 25)},
-        {"txtF", QRect(144, 56, 65, 25)},
-        {"cmdC2F", QRect(104, 48, 25, 17)},
-        {"cmdF2C", QRect(104, 72, 25, 17)},
-        {"Command3", QRect(168, 96, 65, 25)},
-    };
-    for (const auto &[name, place] : places) {
-        auto *control = m_form->findChild<QWidget *>(QLatin1StringView(name));
-        QVERIFY2(control, name);
+    for (const auto &[name, place] : testing::expectedPlaces) {
+        auto *control = m_form->findChild<QWidget *>(
+            QLatin1StringView(name.data(), static_cast<qsizetype>(name.size())));
+        QVERIFY2(control, name.data());
         QCOMPARE(control->geometry(), place);
         const QImage image = control->grab().toImage();
         QCOMPARE(image.size(),

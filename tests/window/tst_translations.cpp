@@ -5,6 +5,7 @@
 // exactly as laid out, in either text direction.
 
 #include "errorreport.h"
+#include "expectedplaces.h"
 #include "failureexplanation.h"
 #include "form1.h"
 #include "form1layout.h"
@@ -117,12 +118,6 @@ QList<Report> fourReports()
             explainFailure(Scale::Celsius, text, failure, symbols)});
     }
     return reports;
-}
-
-QRect pixelsOf(const ControlRow &row)
-{
-    return {twipsToPixels(row.left), twipsToPixels(row.top), twipsToPixels(row.width),
-        twipsToPixels(row.height)};
 }
 
 } // namespace
@@ -303,7 +298,7 @@ void TestTranslations::windowStaysAsLaidOut()
         auto *control = form.findChild<QWidget *>(
             QLatin1StringView(row.name.data(), qsizetype(row.name.size())));
         QVERIFY(control);
-        QCOMPARE(control->geometry(), pixelsOf(row));
+        QCOMPARE(control->geometry(), testing::expectedPlaceOf(row.name));
         QCOMPARE(control->layoutDirection(), Qt::LeftToRight);
         const QString caption
             = QString::fromUtf8(row.caption.data(), qsizetype(row.caption.size()));
