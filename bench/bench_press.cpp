@@ -4,8 +4,8 @@
 // std::from_chars, arithmetic and std::to_chars. Prints the ratio per input and
 // the heap allocations of one press.
 
+#include "conversion.h"
 #include "numbertext.h"
-#include "reading.h"
 
 #include <benchmark/benchmark.h>
 
@@ -141,7 +141,7 @@ int main(int argc, char **argv)
         const zelmora::NumberSymbols symbols;
         const long before = allocations.load();
         const std::u16string written
-            = zelmora::convertReading(input.text, zelmora::Scale::Celsius, symbols).text;
+            = zelmora::convertReading(input.text, zelmora::Scale::Celsius, symbols).text();
         const long used = allocations.load() - before;
         std::printf("%-20s %9.1f %9.1f %6.2fx %14.1f %6.2fx %12ld  (writes %zu characters)\n",
             input.name, press, floor, press / floor, floorText, press / floorText, used,

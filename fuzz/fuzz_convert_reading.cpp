@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "conversion.h"
 #include "fuzzinput.h"
-#include "reading.h"
 
 using namespace zelmora;
 
@@ -12,16 +12,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Scale from = (input.mode & 1) != 0 ? Scale::Fahrenheit : Scale::Celsius;
     const ConversionResult result = convertReading(input.text, from, *input.symbols);
     if (result.ok()) {
-        if (result.failedStage != ConversionStage::None)
-            fuzz::violated("a conversion that succeeded names a failed stage");
-        fuzz::checkWritten(result.text, *input.symbols);
+        fuzz::checkWritten(result.text(), *input.symbols);
         return 0;
     }
-    fuzz::checkError(result.error);
+    fuzz::checkError(result.error());
+    if (!result.text().empty())
+        fuzz::violated("a conversion that failed gives a text");
     const bool reads = textToNumber(input.text, *input.symbols).ok();
-    if (result.failedStage != (reads ? ConversionStage::Formula : ConversionStage::Reading))
+    if (result.failedStage() != (reads ? ConversionStage::Formula : ConversionStage::Reading))
         fuzz::violated("a failure names the wrong stage");
-    if (result.failedStage == ConversionStage::Formula && result.error != ErrorNumber::Overflow)
+    if (result.failedStage() == ConversionStage::Formula && result.error() != ErrorNumber::Overflow)
         fuzz::violated("a formula failed with an error other than overflow");
     return 0;
 }

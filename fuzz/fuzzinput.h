@@ -4,7 +4,7 @@
 // Shared by the fuzz targets: turns libFuzzer's bytes into a locale and a
 // UTF-16 text, and checks what every conversion must hold.
 
-#include "../tests/numbers/locales.h"
+#include "../tests/common/locales.h"
 #include "errornumber.h"
 #include "numbertext.h"
 

@@ -5,14 +5,6 @@
 
 namespace zelmora {
 
-// A number, or the error that stopped the stage that was to give it.
-struct NumberResult {
-    double value = 0;
-    ErrorNumber error = ErrorNumber::None;
-
-    [[nodiscard]] bool ok() const noexcept { return error == ErrorNumber::None; }
-};
-
 // Each step is its own double operation, rounded to nearest, in the order
 // written: c * 9, then / 5, then 32 + ...; and f - 32, then 5 * ..., then / 9.
 // Folding the constants into 1.8 or 5/9 would change the last digit of some

@@ -78,10 +78,32 @@ bool isBlank(char32_t c) noexcept
     return (c >= 0x2000 && c <= 0x200A) || std::ranges::find(blanks, c) != blanks.end();
 }
 
-// Walks a UTF-16 text by code point, stepping over the ignored characters so
-// that the grammar below never sees them, and folding full-width forms. An
-// unpaired surrogate is returned as it is; it matches nothing and so ends up
-// as a type mismatch.
+// The two ways of walking a reading's text. Both give the grammar below one
+// character at a time (peek, advance, atEnd) as a code point, with any
+// invisible character already stepped over and full-width forms folded; they
+// differ only in how much work that takes.
+
+// Walks text that is all ASCII, one UTF-16 unit at a time: every unit is a
+// whole code point, none is invisible and none has a full-width form, so
+// there is nothing to decode. The usual reading, typed on a keyboard.
+class AsciiUnits {
+public:
+    explicit AsciiUnits(std::u16string_view text) noexcept
+        : m_at(text.data()), m_end(text.data() + text.size())
+    {
+    }
+
+    [[nodiscard]] bool atEnd() const noexcept { return m_at == m_end; }
+    [[nodiscard]] char32_t peek() const noexcept { return *m_at; }
+    void advance() noexcept { ++m_at; }
+
+private:
+    const char16_t *m_at;
+    const char16_t *m_end;
+};
+
+// Walks any UTF-16 text by code point. An unpaired surrogate is returned as
+// it is; it matches nothing and so ends up as a type mismatch.
 class CodePoints {
 public:
     explicit CodePoints(std::u16string_view text) noexcept : m_text(text) { load(); }
@@ -94,25 +116,6 @@ public:
         load();
     }
 
-    // Consumes `symbol` if the text continues with it (ignored characters
-    // skipped on both sides). An empty symbol, or one of ignored characters
-    // alone, never matches.
-    bool consume(std::u16string_view symbol) noexcept
-    {
-        CodePoints wanted(symbol);
-        if (wanted.atEnd())
-            return false;
-        CodePoints here = *this;
-        while (!wanted.atEnd()) {
-            if (here.atEnd() || here.peek() != wanted.peek())
-                return false;
-            here.advance();
-            wanted.advance();
-        }
-        *this = here;
-        return true;
-    }
-
 private:
     // Decodes the code point at m_pos, first stepping over any ignored ones.
     void load() noexcept
@@ -121,7 +124,7 @@ private:
             const char16_t unit = m_text[m_pos];
             m_current = unit;
             m_width = 1;
-            if (unit < 0xAD) // ASCII digits, signs and separators: the usual case
+            if (unit < 0xAD) // below the first ignored character: ASCII and Latin-1 as they are
                 return;
             if (unit >= 0xD800 && unit <= 0xDBFF && m_pos + 1 < m_text.size()) {
                 const char16_t low = m_text[m_pos + 1];
@@ -146,8 +149,27 @@ private:
     std::size_t m_width = 0;
 };
 
+// Consumes a locale's symbol if the text continues with it. The symbol is
+// read the way a reading is (ignored characters skipped, full-width forms
+// folded), so a symbol that carries a bidirectional mark matches the text
+// with or without it. An empty symbol, or one of ignored characters alone,
+// never matches.
+template<typename Text> bool consumeSymbol(Text &in, std::u16string_view symbol) noexcept
+{
+    CodePoints wanted(symbol);
+    if (wanted.atEnd())
+        return false;
+    Text here = in;
+    for (; !wanted.atEnd(); wanted.advance(), here.advance()) {
+        if (here.atEnd() || here.peek() != wanted.peek())
+            return false;
+    }
+    in = here;
+    return true;
+}
+
 // Which sign, if any, starts here. Returns -1, +1, or 0 for none.
-int consumeSign(CodePoints &in, const NumberSymbols &symbols) noexcept
+template<typename Text> int consumeSign(Text &in, const NumberSymbols &symbols) noexcept
 {
     if (in.atEnd())
         return 0;
@@ -160,20 +182,24 @@ int consumeSign(CodePoints &in, const NumberSymbols &symbols) noexcept
         in.advance();
         return +1;
     }
-    if (in.consume(symbols.negativeSign))
+    if (consumeSymbol(in, symbols.negativeSign))
         return -1;
-    if (in.consume(symbols.positiveSign))
+    if (consumeSymbol(in, symbols.positiveSign))
         return +1;
     return 0;
 }
 
-// 767 significant digits decide the rounding of any double; what lies beyond
-// only matters as "zero or not", which one sticky digit keeps.
-constexpr std::size_t maxKeptDigits = 800;
-// Beyond these decimal exponents of the leading digit the result is infinite
-// or zero however the digits go, so from_chars need not be asked.
-constexpr std::int64_t leadingExponentOverflows = 310;
-constexpr std::int64_t leadingExponentUnderflows = -330;
+// 767 significant digits decide the rounding of any double (the exact
+// midpoint between the largest subnormal and DBL_MIN has 768, the last a 5
+// that must be kept); what lies beyond only matters as "zero or not", which
+// one sticky digit keeps.
+constexpr std::size_t maxKeptDigits = 768;
+// A reading is 0.d1d2d3... times ten to the power of its leading exponent.
+// From 310 on it is at least 1E+309, beyond the largest double however its
+// digits go; below -323 it is under 1E-324, less than half the smallest
+// subnormal, and rounds to zero. Neither needs from_chars.
+constexpr std::int64_t largestFiniteLeadingExponent = 309;
+constexpr std::int64_t smallestNonzeroLeadingExponent = -323;
 // An exponent stops growing here: far beyond any text's length plus the range
 // of a double, so a saturated one still overflows or underflows as it should,
 // and far below where adding a count of digit positions (at most the text's
@@ -181,7 +207,7 @@ constexpr std::int64_t leadingExponentUnderflows = -330;
 // target, whatever the width of long.
 constexpr std::int64_t exponentSaturation = 100'000'000'000'000'000;
 
-// What the first pass learns of a reading: the value is
+// What the grammar finds in a reading: the value is
 // 0.d1d2d3... times ten to the power `leadingExponent`, negated if `negative`.
 struct ScannedNumber {
     std::array<char, maxKeptDigits + 32> digits; // + sticky digit and exponent
@@ -192,6 +218,7 @@ struct ScannedNumber {
     bool negative = false;
     bool significant = false; // any nonzero digit at all
 
+    // 19 decimal digits always fit in 64 bits; 20 may not.
     static constexpr std::size_t digitsInUint64 = 19;
 
     // Takes the next significant digit.
@@ -222,8 +249,11 @@ constexpr std::int64_t withExponentDigit(std::int64_t exponent, int digit) noexc
     return exponent < exponentSaturation ? exponent * 10 + digit : exponent;
 }
 
-// First pass: the grammar of a reading. Fills `number` or says why not.
-ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &number) noexcept
+// The grammar of a reading, the one place that says what is a number. Fills
+// `number` or says why not. One pass over the text; each character is looked
+// at once, but for a locale's symbol that is tried and does not match.
+template<typename Text>
+ErrorNumber scan(Text in, const NumberSymbols &symbols, ScannedNumber &number) noexcept
 {
     while (!in.atEnd() && isBlank(in.peek()))
         in.advance();
@@ -257,7 +287,7 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
     }
     // Fraction: zeros before the first significant digit move the exponent.
     std::int64_t fractionLeadingZeros = 0;
-    if (!in.atEnd() && in.consume(symbols.decimalPoint)) {
+    if (consumeSymbol(in, symbols.decimalPoint)) {
         d = nextDigit();
         for (; number.kept == 0 && d == 0; d = nextDigit()) {
             anyDigit = true;
@@ -281,7 +311,7 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
             in.advance();
             marker = true;
         } else {
-            marker = in.consume(symbols.exponential);
+            marker = consumeSymbol(in, symbols.exponential);
         }
         if (marker) {
             const int sign = consumeSign(in, symbols);
@@ -307,93 +337,29 @@ ErrorNumber scan(CodePoints in, const NumberSymbols &symbols, ScannedNumber &num
     return ErrorNumber::None;
 }
 
-// The quick first pass, for the usual reading: ASCII only, the locale's
-// decimal separator one ASCII character. Takes what the full grammar above
-// takes for such a text, the same way, without decoding code points or
-// matching symbols; says `false` for anything else (an error among them),
-// and the full grammar then decides.
-bool scanAscii(std::u16string_view text, char16_t decimalPoint, ScannedNumber &number) noexcept
-{
-    const char16_t *at = text.data();
-    const char16_t *const end = at + text.size();
-    const auto isAsciiBlank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
-    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-
-    while (at != end && isAsciiBlank(*at))
-        ++at;
-    if (at != end && (*at == u'-' || *at == u'+'))
-        number.negative = *at++ == u'-';
-
-    bool anyDigit = false;
-    while (at != end && *at == u'0') {
-        anyDigit = true;
-        ++at;
-    }
-    std::int64_t integerDigits = 0;
-    for (; at != end && isDigit(*at); ++at) {
-        anyDigit = true;
-        number.keep(*at - u'0');
-        ++integerDigits;
-    }
-    std::int64_t fractionLeadingZeros = 0;
-    if (at != end && *at == decimalPoint) {
-        ++at;
-        for (; at != end && number.kept == 0 && *at == u'0'; ++at) {
-            anyDigit = true;
-            ++fractionLeadingZeros;
-        }
-        for (; at != end && isDigit(*at); ++at) {
-            anyDigit = true;
-            number.keep(*at - u'0');
-        }
-    }
-    if (!anyDigit)
-        return false;
-
-    std::int64_t exponent = 0;
-    if (at != end && (*at == u'E' || *at == u'e')) {
-        ++at;
-        bool negativeExponent = false;
-        if (at != end && (*at == u'-' || *at == u'+'))
-            negativeExponent = *at++ == u'-';
-        if (at == end || !isDigit(*at))
-            return false;
-        for (; at != end && isDigit(*at); ++at)
-            exponent = withExponentDigit(exponent, *at - u'0');
-        if (negativeExponent)
-            exponent = -exponent;
-    }
-    while (at != end && isAsciiBlank(*at))
-        ++at;
-    if (at != end)
-        return false;
-
-    number.finish(integerDigits, fractionLeadingZeros, exponent);
-    return true;
-}
-
 // The powers of ten that a double holds exactly.
 constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Second pass: the nearest double to what was scanned.
+// The nearest double to what the grammar found, whichever way it walked.
 NumberResult round(ScannedNumber &number) noexcept
 {
     const double signedZero = number.negative ? -0.0 : 0.0;
     if (!number.significant)
         return {signedZero, ErrorNumber::None};
-    if (number.leadingExponent > leadingExponentOverflows)
+    if (number.leadingExponent > largestFiniteLeadingExponent)
         return {0, ErrorNumber::Overflow};
-    if (number.leadingExponent < leadingExponentUnderflows)
+    if (number.leadingExponent < smallestNonzeroLeadingExponent)
         return {signedZero, ErrorNumber::None};
 
     // Clinger's quick path: a whole number of at most 53 bits, times or over
     // an exact power of ten, is one correctly rounded operation. Most
     // readings people type ("37", "-17.7777777777778") take it.
     constexpr std::uint64_t exactInDouble = std::uint64_t {1} << 53;
+    constexpr std::int64_t largestExactPower = std::ssize(exactPowersOfTen) - 1;
     const std::int64_t scale = number.leadingExponent - static_cast<std::int64_t>(number.kept);
     if (number.kept <= ScannedNumber::digitsInUint64 && number.leading19 <= exactInDouble
-        && scale >= -22 && scale <= 22) {
+        && scale >= -largestExactPower && scale <= largestExactPower) {
         const auto whole = static_cast<double>(number.leading19);
         const double power = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
         const double magnitude = scale < 0 ? whole / power : whole * power;
@@ -427,15 +393,15 @@ NumberResult round(ScannedNumber &number) noexcept
 
 NumberResult textToNumber(std::u16string_view text, const NumberSymbols &symbols) noexcept
 {
+    // The one place that picks a way through the text: typed ASCII needs no
+    // decoding. Either way the grammar and the rounding are the same.
     ScannedNumber number;
-    const bool asciiSeparator = symbols.decimalPoint.size() == 1 && symbols.decimalPoint[0] < 0x80;
-    if (asciiSeparator && scanAscii(text, symbols.decimalPoint[0], number))
-        return round(number);
-    ScannedNumber fullyScanned;
-    if (const ErrorNumber error = scan(CodePoints(text), symbols, fullyScanned);
-        error != ErrorNumber::None)
+    const bool ascii = std::ranges::all_of(text, [](char16_t unit) { return unit < 0x80; });
+    const ErrorNumber error
+        = ascii ? scan(AsciiUnits(text), symbols, number) : scan(CodePoints(text), symbols, number);
+    if (error != ErrorNumber::None)
         return {0, error};
-    return round(fullyScanned);
+    return round(number);
 }
 
 TextResult numberToText(double value, const NumberSymbols &symbols)
@@ -452,35 +418,25 @@ TextResult numberToText(double value, const NumberSymbols &symbols)
     if (std::abs(value) > largestWritten)
         value = std::copysign(largestWritten, value);
 
-    // printf's "%.15g" in the "C" locale, correctly rounded; then 'E' and the
-    // locale's separator, and the returned string made once, at its size.
+    // printf's "%.15g" in the "C" locale, correctly rounded; then 'E' for
+    // 'e' and the locale's separator, of any length, for '.', widened into
+    // the returned string made once, at its size.
     std::array<char, 32> ascii;
     const char *const end = std::to_chars(
         ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general, 15)
                                 .ptr;
-    // The usual separator is one character: widen the text as it is and put
-    // the separator in place. Otherwise, lay it out around the separator.
+    const std::u16string_view decimalPoint = symbols.decimalPoint;
+    const char *const begin = ascii.data();
+    const char *const point = std::find(begin, end, '.');
+    const auto length = static_cast<std::size_t>(end - begin);
     TextResult result;
-    if (symbols.decimalPoint.size() == 1) {
-        const char16_t decimalPoint = symbols.decimalPoint[0];
-        std::array<char16_t, ascii.size()> wide;
-        char16_t *to = wide.data();
-        for (const char *from = ascii.data(); from != end; ++from, ++to) {
-            const char c = *from;
-            *to = c == '.' ? decimalPoint : (c == 'e' ? u'E' : static_cast<char16_t>(c));
-        }
-        result.text.assign(wide.data(), to);
-        return result;
-    }
-    const auto laidOut
-        = std::string_view(ascii.data(), static_cast<std::size_t>(end - ascii.data()));
-    const std::size_t point = laidOut.find('.');
-    result.text.reserve(laidOut.size() - 1 + symbols.decimalPoint.size());
-    for (std::size_t i = 0; i < laidOut.size(); ++i) {
-        if (i == point)
-            result.text += symbols.decimalPoint;
+    result.text.resize(point == end ? length : length - 1 + decimalPoint.size());
+    char16_t *to = result.text.data();
+    for (const char *from = begin; from != end; ++from) {
+        if (from == point)
+            to = std::copy(decimalPoint.begin(), decimalPoint.end(), to);
         else
-            result.text += laidOut[i] == 'e' ? u'E' : static_cast<char16_t>(laidOut[i]);
+            *to++ = *from == 'e' ? u'E' : static_cast<char16_t>(*from);
     }
     return result;
 }

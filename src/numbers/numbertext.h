@@ -2,7 +2,6 @@
 #pragma once
 
 #include "errornumber.h"
-#include "formulas.h"
 
 #include <string>
 #include <string_view>
@@ -38,8 +37,10 @@ struct NumberSymbols {
 // Errors: TypeMismatch for anything else (the empty text, digit grouping,
 // "inf", "nan", hexadecimal, mixed scripts), Overflow for a magnitude beyond
 // the largest double.
-// Allocates nothing; costs one pass over the text, plus std::from_chars on at
-// most 800 digits where the value cannot be computed exactly in a double.
+// One grammar reads every text; typed ASCII is walked unit by unit, anything
+// else by code point. Allocates nothing; costs one pass over the text (and one
+// to see whether it is all ASCII), plus std::from_chars on at most 768 digits
+// where the value cannot be computed exactly in one double operation.
 [[nodiscard]] NumberResult textToNumber(
     std::u16string_view text, const NumberSymbols &symbols) noexcept;
 
@@ -52,7 +53,7 @@ struct TextResult {
 };
 
 // Writes a value as printf's "%.15G" would in the "C" locale, but with the
-// locale's decimal separator: at most 15 significant digits, no grouping, no
+// locale's decimal separator (of any length): at most 15 significant digits, no grouping, no
 // trailing zeros, a leading '-' for negatives, exponent form ("1.8E+300",
 // "1E-05") below 1E-4 and from 1E+15 on. Zero is "0" whatever its sign, and
 // the largest doubles, which %.15G rounds beyond the range, are written as

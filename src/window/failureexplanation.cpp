@@ -83,7 +83,7 @@ QString describeError(ErrorNumber number)
     case ErrorNumber::None:
         break;
     }
-    return QString::fromLatin1(errorDescription(number));
+    return {};
 }
 
 QString describeInternalError()
@@ -107,8 +107,8 @@ QString explainFailure(Scale from, const QString &sourceText, const ConversionRe
     const QString field = scaleName(from);
     const QString text = sourceText.trimmed();
 
-    if (failure.error == ErrorNumber::Overflow) {
-        if (failure.failedStage == ConversionStage::Formula) {
+    if (failure.error() == ErrorNumber::Overflow) {
+        if (failure.failedStage() == ConversionStage::Formula) {
             return QCoreApplication::translate("zelmora::FailureExplanation",
                 "%1 degrees %2 is beyond the range of numbers this program can convert to %3.",
                 "%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or "

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "conversion.h"
 #include "errornumber.h"
 #include "numbertext.h"
-#include "reading.h"
 
 #include <QString>
 

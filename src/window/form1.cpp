@@ -186,10 +186,10 @@ void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
         const NumberSymbols symbols = numberSymbolsOf(locale());
         const ConversionResult result = convertReading(u16View(sourceText), from, symbols);
         if (result.ok()) {
-            target->setText(QString::fromStdU16String(result.text));
+            target->setText(QString::fromStdU16String(result.text()));
             return;
         }
-        emit conversionFailed(static_cast<int>(result.error), describeError(result.error),
+        emit conversionFailed(static_cast<int>(result.error()), describeError(result.error()),
             explainFailure(from, sourceText, result, symbols));
     } catch (const std::exception &error) {
         emit conversionFailed(

@@ -7,9 +7,10 @@
 // (scripts/test-cross); on amd64 the differential tests check the same
 // answers against independent references.
 
-#include "locales.h"
+#include "../common/locales.h"
+#include "conversion.h"
+#include "formulas.h"
 #include "numbertext.h"
-#include "reading.h"
 #include "samples.h"
 
 #include <bit>
@@ -80,9 +81,9 @@ std::string answer(const NumberResult &result)
 
 std::string answer(const ConversionResult &result)
 {
-    return result.ok() ? utf8(result.text)
-                       : "error " + std::to_string(int(result.error)) + " at stage "
-            + std::to_string(int(result.failedStage));
+    return result.ok() ? utf8(result.text())
+                       : "error " + std::to_string(int(result.error())) + " at stage "
+            + std::to_string(int(result.failedStage()));
 }
 
 // Shown whole up to 80 characters, else its length and both ends.

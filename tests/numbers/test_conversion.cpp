@@ -2,13 +2,18 @@
 // One press of an arrow in the number core: the readings users know the
 // answers to, and every way a press can fail, with the stage that failed.
 
-#include "locales.h"
-#include "reading.h"
+#include "../common/knownanswers.h"
+#include "../common/locales.h"
+#include "../common/printers.h"
+#include "conversion.h"
+#include "formulas.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
 
 using namespace zelmora;
@@ -26,30 +31,17 @@ struct ConversionRow {
     std::u16string_view source;
     std::u16string_view written; // empty when the press fails
     ErrorNumber error;
-    ConversionStage failedStage;
+    std::optional<ConversionStage> failedStage; // none when the press succeeds
 };
 
 constexpr auto ok = ErrorNumber::None;
-constexpr auto none = ConversionStage::None;
-constexpr auto reading = ConversionStage::Reading;
-constexpr auto formula = ConversionStage::Formula;
+constexpr std::optional<ConversionStage> none;
+constexpr std::optional<ConversionStage> reading = ConversionStage::Reading;
+constexpr std::optional<ConversionStage> formula = ConversionStage::Formula;
 
 // clang-format off
 const ConversionRow rows[] = {
     // name                              from  symbols   source                written                   error                      stage
-    {"37 C",                             c2f,  cLocale,  u"37",                u"98.6",                  ok,                        none},
-    {"100 C",                            c2f,  cLocale,  u"100",               u"212",                   ok,                        none},
-    {"0 C",                              c2f,  cLocale,  u"0",                 u"32",                    ok,                        none},
-    {"-40 C",                            c2f,  cLocale,  u"-40",               u"-40",                   ok,                        none},
-    {"36.6 C",                           c2f,  cLocale,  u"36.6",              u"97.88",                 ok,                        none},
-    {"-273.15 C",                        c2f,  cLocale,  u"-273.15",           u"-459.67",               ok,                        none},
-    {"212 F",                            f2c,  cLocale,  u"212",               u"100",                   ok,                        none},
-    {"32 F",                             f2c,  cLocale,  u"32",                u"0",                     ok,                        none},
-    {"98.6 F",                           f2c,  cLocale,  u"98.6",              u"37",                    ok,                        none},
-    {"-40 F",                            f2c,  cLocale,  u"-40",               u"-40",                   ok,                        none},
-    {"100 F",                            f2c,  cLocale,  u"100",               u"37.7777777777778",      ok,                        none},
-    {"0 F",                              f2c,  cLocale,  u"0",                 u"-17.7777777777778",     ok,                        none},
-    {"-459.67 F",                        f2c,  cLocale,  u"-459.67",           u"-273.15",               ok,                        none},
     {"shown value is not what is read",  c2f,  cLocale,  u"-17.7777777777778", u"-4.2632564145606E-14",  ok,                        none},
     {"blanks around",                    c2f,  cLocale,  u"  25  ",            u"77",                    ok,                        none},
     {"comma locale",                     c2f,  germany,  u"36,6",              u"97,88",                 ok,                        none},
@@ -69,15 +61,24 @@ const ConversionRow rows[] = {
 };
 // clang-format on
 
+TEST(ConvertReading, KnownAnswers)
+{
+    for (const KnownAnswer &known : knownAnswers) {
+        SCOPED_TRACE(known.name);
+        const ConversionResult result = convertReading(known.reading, known.from, cLocale);
+        EXPECT_EQ(result.error(), ok);
+        EXPECT_EQ(result.text(), std::u16string(known.answer));
+    }
+}
+
 TEST(ConvertReading, Rows)
 {
     for (const ConversionRow &row : rows) {
         SCOPED_TRACE(row.name);
         const ConversionResult result = convertReading(row.source, row.from, row.symbols);
-        EXPECT_EQ(result.error, row.error);
-        EXPECT_EQ(result.failedStage, row.failedStage);
-        EXPECT_EQ(result.ok(), row.error == ok);
-        EXPECT_TRUE(result.text == row.written);
+        EXPECT_EQ(result.error(), row.error);
+        EXPECT_EQ(result.ok() ? none : result.failedStage(), row.failedStage);
+        EXPECT_EQ(result.text(), std::u16string(row.written));
     }
 }
 

@@ -9,11 +9,12 @@
 // Windows), the cross run compares that target's answers for the same inputs
 // with the amd64 build's, byte for byte (numbers_answers).
 
+#include "../common/locales.h"
 #include "../common/numberreferences.h"
+#include "../common/printers.h"
+#include "conversion.h"
 #include "formulas.h"
-#include "locales.h"
 #include "numbertext.h"
-#include "reading.h"
 #include "samples.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,29 @@ TEST_F(Differential, ReadingMatchesStrtod)
 
 #endif
 
+// Typed ASCII is walked unit by unit and any other text by code point: the
+// same random decimals read with a zero-width space in front (which sends
+// them the second way) give the same answer, bit for bit. Needs no reference,
+// so it runs on every target.
+TEST_F(Differential, AsciiAndCodePointWalksAgree)
+{
+    Random random(seed + 4);
+    const NumberSymbols *const locales[] = {&cLocale, &germany, &sweden, &israel};
+    const int count = 100'000 * scale();
+    for (int i = 0; i < count; ++i) {
+        const std::string text = randomDecimal(random);
+        const std::u16string ascii(text.begin(), text.end());
+        for (const NumberSymbols *symbols : locales) {
+            const NumberResult walked = textToNumber(ascii, *symbols);
+            const NumberResult decoded = textToNumber(u"\u200B" + ascii, *symbols);
+            ASSERT_EQ(decoded.error, walked.error) << text;
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(decoded.value),
+                std::bit_cast<std::uint64_t>(walked.value))
+                << text;
+        }
+    }
+}
+
 // One unit in the 15th significant digit of a value.
 double unitIn15thDigit(double value)
 {
@@ -255,12 +279,12 @@ TEST_F(Differential, RoundTripThroughBothArrows)
         const std::u16string celsius = numberToText(value, symbols).text;
         const ConversionResult fahrenheit = convertReading(celsius, Scale::Celsius, symbols);
         ASSERT_TRUE(fahrenheit.ok()) << show(value);
-        const ConversionResult back = convertReading(fahrenheit.text, Scale::Fahrenheit, symbols);
+        const ConversionResult back = convertReading(fahrenheit.text(), Scale::Fahrenheit, symbols);
         ASSERT_TRUE(back.ok()) << show(value);
 
         const double start = textToNumber(celsius, symbols).value;
-        const double f = textToNumber(fahrenheit.text, symbols).value;
-        const double end = textToNumber(back.text, symbols).value;
+        const double f = textToNumber(fahrenheit.text(), symbols).value;
+        const double end = textToNumber(back.text(), symbols).value;
         // Half a unit of each text's last digit, and a few roundings of each
         // double step on top.
         const double allowed

@@ -3,14 +3,19 @@
 // paste in several locales, what is refused and why, and how values are
 // written.
 
+#include "../common/locales.h"
 #include "../common/numberreferences.h"
-#include "locales.h"
+#include "../common/printers.h"
 #include "numbertext.h"
+#include "samples.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -20,6 +25,12 @@ using namespace zelmora;
 using namespace zelmora::testing;
 
 namespace {
+
+// The interface allows symbols of any length, though no locale of Qt 6.4 has
+// a separator longer than one character: a separator with a right-to-left
+// mark as part of it, and symbols of two visible characters each.
+const NumberSymbols markedSeparator {u"\u200F\u066B", u"\u061C\u2212", u"\u061C+", u"E"};
+const NumberSymbols doubled {u"..", u"~~", u"##", u"**"};
 
 constexpr ErrorNumber ok = ErrorNumber::None;
 constexpr ErrorNumber mismatch = ErrorNumber::TypeMismatch;
@@ -91,6 +102,29 @@ const ReadRow readRows[] = {
     {"byte order mark first",                   cLocale,  u"\uFEFF98.6",                                 98.6,                   ok},
     {"soft hyphen inside",                      cLocale,  u"1\u00AD000",                                 1000,                   ok},
     {"invisible inside the exponent marker",    sweden,   u"1\u00D7\u200B10^3",                          1000,                   ok},
+    // Symbols of more than one character.
+    {"separator with its mark",                 markedSeparator, u"\u061C\u221297\u200F\u066B88",          -97.88,                 ok},
+    {"separator without its mark",              markedSeparator, u"97\u066B88",                            97.88,                  ok},
+    {"two-character separator",                 doubled,  u"1..5",                                       1.5,                    ok},
+    {"two-character signs and exponent",        doubled,  u"~~1..5**##3",                                -1500,                  ok},
+    {"plain minus beside a two-character one",  doubled,  u"-2**-1",                                     -0.2,                   ok},
+    // Where the arithmetic changes: the cut-offs beyond which the result is
+    // infinite or zero whatever the digits, and the bounds of the exact
+    // quick path (a 53-bit whole number times or over 10^0 to 10^22).
+    {"leading exponent 309 reads",              cLocale,  u"1E+308",                                     1e308,                  ok},
+    {"leading exponent 309 through the point",  cLocale,  u"0.00017976931348623157E+312",                DBL_MAX,                ok},
+    {"leading exponent -323 reads",             cLocale,  u"2.5E-324",                                   DBL_TRUE_MIN,           ok},
+    {"leading exponent -323 through the point", cLocale,  u"0.00025E-320",                               DBL_TRUE_MIN,           ok},
+    {"just over half the smallest subnormal",   cLocale,  u"2.4703282292062328E-324",                    DBL_TRUE_MIN,           ok},
+    {"leading exponent -324 is zero",           cLocale,  u"9.9E-325",                                   0,                      ok},
+    {"2^53 times 10^22, the quick path",        cLocale,  u"9007199254740992E22",                        9007199254740992e22,    ok},
+    {"2^53 + 1 times 10",                       cLocale,  u"9007199254740993E1",                         9007199254740993e1,     ok},
+    {"2^53 + 1 over 10",                        cLocale,  u"900719925474099.3",                          900719925474099.3,      ok},
+    {"2^64 + 1 does not fit 64 bits",           cLocale,  u"18446744073709551617",                       18446744073709551617.0, ok},
+    {"10^22, the largest exact power",          cLocale,  u"1E22",                                       1e22,                   ok},
+    {"3 times 10^23, not exact",                cLocale,  u"3E23",                                       3e23,                   ok},
+    {"1 over 10^23, not exact",                 cLocale,  u"1E-23",                                      1e-23,                  ok},
+    {"5 times 10^24",                           cLocale,  u"5E24",                                       5e24,                   ok},
 
     {"empty",                                   cLocale,  u"",                                           0,                      mismatch},
     {"blanks only",                             cLocale,  u"   ",                                        0,                      mismatch},
@@ -127,6 +161,8 @@ const ReadRow readRows[] = {
     {"exponent of 2^63",                        cLocale,  u"1E9223372036854775808",                      0,                      overflow},
     {"exponent beyond 64 bits",                 cLocale,  u"1E+99999999999999999999",                    0,                      overflow},
     {"full-width digits beyond the range",      cLocale,  u"\uFF11\uFF25\uFF13\uFF11\uFF10",             0,                      overflow},
+    {"leading exponent 310 overflows",          cLocale,  u"0.1E+310",                                   0,                      overflow},
+    {"two-character separator, one typed",      doubled,  u"1.5",                                        0,                      mismatch},
 };
 // clang-format on
 
@@ -190,6 +226,172 @@ TEST(TextToNumber, TieDecidedByTheLastOfManyDigits)
         std::nextafter(1.0, 2.0));
 }
 
+// The exact decimal value of odd * 2^-1075, the midpoint between two
+// neighbouring doubles at the bottom of the range, as 0.ddd...E-nnn (so that
+// digits put before the E come after the last one). Worked out with
+// schoolbook arithmetic, so that no conversion is trusted.
+std::u16string exactMidpoint(std::uint64_t odd)
+{
+    std::string digits = std::to_string(odd); // most significant first
+    for (int i = 0; i < 1075; ++i) {          // times 5^1075
+        int carry = 0;
+        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+            const int product = (*digit - '0') * 5 + carry;
+            *digit = static_cast<char>('0' + product % 10);
+            carry = product / 10;
+        }
+        if (carry != 0)
+            digits.insert(digits.begin(), static_cast<char>('0' + carry));
+    }
+    const std::string exponent = std::to_string(std::ssize(digits) - 1075);
+    return u"0." + std::u16string(digits.begin(), digits.end()) + u"E"
+        + std::u16string(exponent.begin(), exponent.end());
+}
+
+// Digits past those the reader keeps decide only "zero or not"; the kept ones
+// must reach to the last digit of the longest exact midpoint, 768.
+TEST(TextToNumber, KeptDigits)
+{
+    constexpr std::uint64_t twoTo53 = std::uint64_t {1} << 53;
+    const double largestSubnormal = std::nextafter(DBL_MIN, 0.0);
+    const double belowIt = std::nextafter(largestSubnormal, 0.0);
+    // Between the largest subnormal and DBL_MIN: the tie goes up, to the even
+    // DBL_MIN. Between the two subnormals below: down, to the even one.
+    const std::u16string upperTie = exactMidpoint(twoTo53 - 1);
+    const std::u16string lowerTie = exactMidpoint(twoTo53 - 3);
+    ASSERT_EQ(upperTie.find(u'E'), 2 + 768U);
+    ASSERT_EQ(lowerTie.find(u'E'), 2 + 768U);
+    ASSERT_EQ(upperTie[2 + 767], u'5');
+    const auto withDigits = [](std::u16string text, std::u16string_view digits) {
+        return text.insert(text.find(u'E'), digits);
+    };
+    std::u16string upperTieCut = upperTie; // 767 digits: just below the tie
+    upperTieCut.erase(2 + 767, 1);
+    std::u16string upperTieLess = upperTie; // 768 digits, the last one less
+    upperTieLess[2 + 767] = u'4';
+    const std::u16string zeros(1000, u'0');
+
+    struct Row {
+        const char *name;
+        std::u16string text;
+        double value;
+    };
+    const Row rows[] = {
+        {"tie to DBL_MIN, 768 digits", upperTie, DBL_MIN},
+        {"a 769th digit, above the tie", withDigits(upperTie, u"1"), DBL_MIN},
+        {"the tie cut to 767 digits", upperTieCut, largestSubnormal},
+        {"below the tie by a unit in the 768th digit", withDigits(upperTieLess, u"999"),
+            largestSubnormal},
+        {"tie down", lowerTie, belowIt},
+        {"a nonzero 769th digit breaks the tie", withDigits(lowerTie, u"1"), largestSubnormal},
+        {"a zero 769th digit does not", withDigits(lowerTie, u"0"), belowIt},
+        {"a nonzero digit after a thousand zeros", withDigits(lowerTie, zeros + u"1"),
+            largestSubnormal},
+        {"a thousand zeros alone", withDigits(lowerTie, zeros), belowIt},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const NumberResult read = textToNumber(row.text, cLocale);
+        EXPECT_EQ(read.error, ok);
+        EXPECT_EQ(read.value, row.value);
+    }
+}
+
+// What a reading may carry around it: every blank of Unicode (as
+// QChar::isSpace), and no other control character.
+TEST(TextToNumber, BlanksAndControlCharacters)
+{
+    const char16_t blanks[] = {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0, 0x1680, 0x2000,
+        0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028,
+        0x2029, 0x202F, 0x205F, 0x3000};
+    for (const char16_t blank : blanks) {
+        SCOPED_TRACE(static_cast<int>(blank));
+        for (const std::u16string &text :
+            {blank + std::u16string(u"25"), u"25" + std::u16string(1, blank)}) {
+            const NumberResult read = textToNumber(text, cLocale);
+            EXPECT_EQ(read.error, ok);
+            EXPECT_EQ(read.value, 25);
+        }
+        EXPECT_EQ(textToNumber(u"2" + std::u16string(1, blank) + u"5", cLocale).error, mismatch);
+    }
+    // The controls that are not blanks, and the neighbours of the blanks,
+    // the ignored characters and the full-width forms.
+    std::u16string notBlanks;
+    for (char16_t c = 0; c < 0x09; ++c)
+        notBlanks += c;
+    for (char16_t c = 0x0E; c < 0x20; ++c)
+        notBlanks += c;
+    for (char16_t c = 0x7F; c < 0xA0; ++c)
+        if (c != 0x85)
+            notBlanks += c;
+    notBlanks += u"\u00AC\u00AE\u061B\u061D\u167F\u1681\u1FFF\u2010\u2027\u2030\u205E\u2061"
+                 u"\u2065\u206A\u2FFF\u3001\uFEFE\uFF00\uFF0A\uFF0F\uFF24\uFF26\uFF44\uFF46";
+    for (const char16_t c : notBlanks) {
+        SCOPED_TRACE(static_cast<int>(c));
+        EXPECT_EQ(textToNumber(c + std::u16string(u"37"), cLocale).error, mismatch);
+        EXPECT_EQ(textToNumber(u"37" + std::u16string(1, c), cLocale).error, mismatch);
+    }
+}
+
+// The invisible characters a paste may bring are ignored anywhere; their
+// neighbours in Unicode are not (above).
+TEST(TextToNumber, EveryIgnoredCharacter)
+{
+    const char16_t ignored[] = {0x00AD, 0x061C, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x202A,
+        0x202B, 0x202C, 0x202D, 0x202E, 0x2060, 0x2066, 0x2067, 0x2068, 0x2069, 0xFEFF};
+    for (const char16_t c : ignored) {
+        SCOPED_TRACE(static_cast<int>(c));
+        const std::u16string mark(1, c);
+        const NumberResult read
+            = textToNumber(mark + u"-3" + mark + u"7.5E" + mark + u"1", cLocale);
+        EXPECT_EQ(read.error, ok);
+        EXPECT_EQ(read.value, -375);
+    }
+}
+
+// ASCII text is walked one way and any other text another: the same grammar
+// must give the same answer either way. A zero-width space in front makes
+// any text take the second way.
+TEST(TextToNumber, BothWaysThroughTheTextAgree)
+{
+    int compared = 0;
+    for (const ReadRow &row : readRows) {
+        if (!std::ranges::all_of(row.text, [](char16_t unit) { return unit < 0x80; }))
+            continue;
+        SCOPED_TRACE(row.name);
+        const NumberResult ascii = textToNumber(row.text, row.symbols);
+        const NumberResult decoded
+            = textToNumber(u"\u200B" + std::u16string(row.text), row.symbols);
+        EXPECT_EQ(decoded.error, ascii.error);
+        EXPECT_EQ(
+            std::bit_cast<std::uint64_t>(decoded.value), std::bit_cast<std::uint64_t>(ascii.value));
+        ++compared;
+    }
+    EXPECT_GT(compared, 50);
+}
+
+// Every script's ten digits, from its zero to its nine, and the code point
+// after the nine belongs to no script's run.
+TEST(TextToNumber, DigitsOfEveryScript)
+{
+    constexpr char32_t zeros[] = {
+#include "decimaldigits.inc"
+    };
+    for (const char32_t zero : zeros) {
+        SCOPED_TRACE(static_cast<unsigned>(zero));
+        std::u16string digits;
+        for (char32_t digit = zero + 9; digit >= zero; --digit)
+            appendCodePoint(digits, digit);
+        const NumberResult read = textToNumber(digits, cLocale);
+        EXPECT_EQ(read.error, ok);
+        EXPECT_EQ(read.value, 9876543210.0);
+        std::u16string pastNine;
+        appendCodePoint(pastNine, zero + 1);
+        appendCodePoint(pastNine, zero + 10);
+        EXPECT_EQ(textToNumber(pastNine, cLocale).error, mismatch);
+    }
+}
+
 struct WriteRow {
     const char *name;
     const NumberSymbols &symbols;
@@ -225,6 +427,11 @@ const WriteRow writeRows[] = {
     {"Swedish writes E and a plain minus",  sweden,   -1.5e20,                   u"-1,5E+20"},
     {"Hebrew plain minus",                  israel,   -40,                       u"-40"},
     {"Persian",                             iran,     37.5,                      u"37\u066B5"},
+    {"separator with its mark",             markedSeparator, 97.88,              u"97\u200F\u066B88"},
+    {"separator with its mark, exponent",   markedSeparator, -1.5e-7,            u"-1\u200F\u066B5E-07"},
+    {"two-character separator",             doubled,  -2.5,                      u"-2..5"},
+    {"two-character separator, exponent",   doubled,  1.8e300,                   u"1..8E+300"},
+    {"two-character separator, none needed", doubled, 1e15,                      u"1E+15"},
 };
 // clang-format on
 
@@ -234,7 +441,7 @@ TEST(NumberToText, Rows)
         SCOPED_TRACE(row.name);
         const TextResult written = numberToText(row.value, row.symbols);
         EXPECT_EQ(written.error, ok);
-        EXPECT_TRUE(written.text == row.text);
+        EXPECT_EQ(written.text, std::u16string(row.text));
     }
 }
 
@@ -244,7 +451,7 @@ TEST(NumberToText, NotFiniteIsOverflow)
              -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
         const TextResult written = numberToText(value, cLocale);
         EXPECT_EQ(written.error, overflow);
-        EXPECT_TRUE(written.text.empty());
+        EXPECT_EQ(written.text, u"");
     }
 }
 

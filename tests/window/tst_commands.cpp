@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../common/knownanswers.h"
 #include "activewindow.h"
 #include "form1.h"
 
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 using zelmora::Form1;
 
@@ -62,20 +64,13 @@ void TestCommands::converts_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("written");
 
+    for (const zelmora::testing::KnownAnswer &known : zelmora::testing::knownAnswers) {
+        QTest::newRow(known.name) << "en_US"
+                                  << (known.from == zelmora::Scale::Celsius ? "cmdC2F" : "cmdF2C")
+                                  << QString::fromStdU16String(std::u16string(known.reading))
+                                  << QString::fromStdU16String(std::u16string(known.answer));
+    }
     // clang-format off
-    QTest::newRow("37 C")                       << "en_US" << "cmdC2F" << "37"                  << "98.6";
-    QTest::newRow("100 C")                      << "en_US" << "cmdC2F" << "100"                 << "212";
-    QTest::newRow("0 C")                        << "en_US" << "cmdC2F" << "0"                   << "32";
-    QTest::newRow("-40 C")                      << "en_US" << "cmdC2F" << "-40"                 << "-40";
-    QTest::newRow("36.6 C")                     << "en_US" << "cmdC2F" << "36.6"                << "97.88";
-    QTest::newRow("-273.15 C")                  << "en_US" << "cmdC2F" << "-273.15"             << "-459.67";
-    QTest::newRow("212 F")                      << "en_US" << "cmdF2C" << "212"                 << "100";
-    QTest::newRow("32 F")                       << "en_US" << "cmdF2C" << "32"                  << "0";
-    QTest::newRow("98.6 F")                     << "en_US" << "cmdF2C" << "98.6"                << "37";
-    QTest::newRow("-40 F")                      << "en_US" << "cmdF2C" << "-40"                 << "-40";
-    QTest::newRow("100 F")                      << "en_US" << "cmdF2C" << "100"                 << "37.7777777777778";
-    QTest::newRow("0 F")                        << "en_US" << "cmdF2C" << "0"                   << "-17.7777777777778";
-    QTest::newRow("-459.67 F")                  << "en_US" << "cmdF2C" << "-459.67"             << "-273.15";
     QTest::newRow("blanks around")              << "en_US" << "cmdC2F" << "  25  "              << "77";
     QTest::newRow("exponent form")              << "en_US" << "cmdC2F" << "1E+300"              << "1.8E+300";
     QTest::newRow("too small for a double")     << "en_US" << "cmdC2F" << "1E-400"              << "32";

@@ -3,8 +3,8 @@
 // every locale Qt knows: what it writes it reads back, and it reads what
 // QLocale itself writes.
 
+#include "../common/locales.h"
 #include "../common/numberreferences.h"
-#include "../numbers/locales.h"
 #include "localesymbols.h"
 #include "numbertext.h"
 

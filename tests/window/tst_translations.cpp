@@ -114,7 +114,7 @@ QList<Report> fourReports()
         {std::pair {QString(), stop}, std::pair {QStringLiteral("abc"), stop},
             std::pair {QStringLiteral("1.5"), comma}, std::pair {QStringLiteral("1E+308"), stop}}) {
         const ConversionResult failure = convertReading(u16View(text), Scale::Celsius, symbols);
-        reports.append({static_cast<int>(failure.error), describeError(failure.error),
+        reports.append({static_cast<int>(failure.error()), describeError(failure.error()),
             explainFailure(Scale::Celsius, text, failure, symbols)});
     }
     return reports;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "reading.h"
+#include "conversion.h"
 
 #include "formulas.h"
 
@@ -12,13 +12,16 @@ ConversionResult convertReading(
 {
     const NumberResult read = textToNumber(sourceText, symbols);
     if (!read.ok())
-        return {{}, read.error, ConversionStage::Reading};
+        return ConversionResult::failed(ConversionStage::Reading, read.error);
     const NumberResult converted = from == Scale::Celsius ? celsiusToFahrenheit(read.value)
                                                           : fahrenheitToCelsius(read.value);
     if (!converted.ok())
-        return {{}, converted.error, ConversionStage::Formula};
+        return ConversionResult::failed(ConversionStage::Formula, converted.error);
+    // The formulas give only finite values, which the writer always writes.
     TextResult written = numberToText(converted.value, symbols);
-    return {std::move(written.text), written.error, ConversionStage::None};
+    if (!written.ok())
+        return ConversionResult::failed(ConversionStage::Formula, written.error);
+    return ConversionResult::written(std::move(written.text));
 }
 
 } // namespace zelmora

@@ -1,0 +1,46 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that need a virtual X server.
+#
+# start_xvfb SCREEN: starts Xvfb on a free display with the screen geometry
+# given (such as 1024x768x24), waits until it accepts clients, and exports
+# DISPLAY. The server is stopped when the script exits, however it exits.
+# Fails, naming the script, if the server does not start.
+
+start_xvfb() {
+    local displayfile
+    displayfile=$(mktemp)
+    # Xvfb picks a free display and writes its number once it accepts clients.
+    Xvfb -displayfd 3 -screen 0 "$1" -br -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+    zelmora_xvfb_pid=$!
+    on_exit "kill $zelmora_xvfb_pid 2>/dev/null || true; rm -f '$displayfile'"
+    for _ in $(seq 100); do
+        [[ -s $displayfile ]] && break
+        kill -0 "$zelmora_xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    if [[ ! -s $displayfile ]]; then
+        echo "$(basename "$0"): Xvfb did not start" >&2
+        return 1
+    fi
+    DISPLAY=:$(head -n 1 "$displayfile")
+    export DISPLAY
+}
+
+stop_xvfb() {
+    kill "$zelmora_xvfb_pid" 2>/dev/null || true
+    unset DISPLAY
+}
+
+# on_exit COMMAND: runs COMMAND when the script exits, after those added
+# before it, whether the script ends well or not.
+zelmora_exit_commands=()
+on_exit() {
+    zelmora_exit_commands+=("$1")
+    trap zelmora_run_exit_commands EXIT
+}
+zelmora_run_exit_commands() {
+    local command
+    for command in "${zelmora_exit_commands[@]}"; do
+        eval "$command" || true
+    done
+}
