@@ -39,6 +39,8 @@ char32_t digitZeroOf(char32_t c) noexcept
 }
 
 // Characters that a pasted or typed reading may carry without showing them.
+// None comes before the soft hyphen, and no full-width form either.
+constexpr char16_t firstIgnored = 0x00AD;
 bool isIgnored(char32_t c) noexcept
 {
     return c == 0x200E || c == 0x200F || c == 0x061C // LRM, RLM, ALM
@@ -79,9 +81,10 @@ bool isBlank(char32_t c) noexcept
 }
 
 // The two ways of walking a reading's text. Both give the grammar below one
-// character at a time (peek, advance, atEnd) as a code point, with any
-// invisible character already stepped over and full-width forms folded; they
-// differ only in how much work that takes.
+// character at a time (atEnd, peek, advance, and digit, its value as a
+// decimal digit) as a code point, with any invisible character already
+// stepped over and full-width forms folded; they differ only in how much work
+// that takes.
 
 // Walks text that is all ASCII, one UTF-16 unit at a time: every unit is a
 // whole code point, none is invisible and none has a full-width form, so
@@ -96,6 +99,12 @@ public:
     [[nodiscard]] bool atEnd() const noexcept { return m_at == m_end; }
     [[nodiscard]] char32_t peek() const noexcept { return *m_at; }
     void advance() noexcept { ++m_at; }
+    // The value of the digit here, or -1. ASCII has one script of digits.
+    [[nodiscard]] int digit(char32_t & /*script's zero*/) const noexcept
+    {
+        const unsigned value = *m_at - 0x30U;
+        return value < 10 ? static_cast<int>(value) : -1;
+    }
 
 private:
     const char16_t *m_at;
@@ -115,6 +124,16 @@ public:
         m_pos += m_width;
         load();
     }
+    // The value of the digit here, or -1. The first digit of a reading sets
+    // `zero`, its script's zero; every later one must be of the same script.
+    [[nodiscard]] int digit(char32_t &zero) const noexcept
+    {
+        if (zero == 0)
+            zero = digitZeroOf(m_current);
+        return zero != 0 && m_current >= zero && m_current - zero < 10
+            ? static_cast<int>(m_current - zero)
+            : -1;
+    }
 
 private:
     // Decodes the code point at m_pos, first stepping over any ignored ones.
@@ -124,7 +143,7 @@ private:
             const char16_t unit = m_text[m_pos];
             m_current = unit;
             m_width = 1;
-            if (unit < 0xAD) // below the first ignored character: ASCII and Latin-1 as they are
+            if (unit < firstIgnored) // ASCII and most of Latin-1, as they are
                 return;
             if (unit >= 0xD800 && unit <= 0xDBFF && m_pos + 1 < m_text.size()) {
                 const char16_t low = m_text[m_pos + 1];
@@ -156,6 +175,14 @@ private:
 // never matches.
 template<typename Text> bool consumeSymbol(Text &in, std::u16string_view symbol) noexcept
 {
+    // Most symbols are one character that is neither ignored nor folded:
+    // compared as it stands, without decoding it.
+    if (symbol.size() == 1 && symbol[0] < firstIgnored) {
+        if (in.atEnd() || in.peek() != symbol[0])
+            return false;
+        in.advance();
+        return true;
+    }
     CodePoints wanted(symbol);
     if (wanted.atEnd())
         return false;
@@ -262,14 +289,7 @@ ErrorNumber scan(Text in, const NumberSymbols &symbols, ScannedNumber &number) n
 
     // All digits of one reading come from the script of its first digit.
     char32_t zero = 0;
-    const auto nextDigit = [&]() -> int {
-        if (in.atEnd())
-            return -1;
-        const char32_t c = in.peek();
-        if (zero == 0)
-            zero = digitZeroOf(c);
-        return zero != 0 && c >= zero && c - zero < 10 ? static_cast<int>(c - zero) : -1;
-    };
+    const auto nextDigit = [&]() -> int { return in.atEnd() ? -1 : in.digit(zero); };
     bool anyDigit = false;
 
     // Whole part: leading zeros, then digits that count towards the exponent.
@@ -396,7 +416,10 @@ NumberResult textToNumber(std::u16string_view text, const NumberSymbols &symbols
     // The one place that picks a way through the text: typed ASCII needs no
     // decoding. Either way the grammar and the rounding are the same.
     ScannedNumber number;
-    const bool ascii = std::ranges::all_of(text, [](char16_t unit) { return unit < 0x80; });
+    char16_t allUnits = 0; // every unit's bits, to see at once whether all are ASCII
+    for (const char16_t unit : text)
+        allUnits |= unit;
+    const bool ascii = allUnits < 0x80;
     const ErrorNumber error
         = ascii ? scan(AsciiUnits(text), symbols, number) : scan(CodePoints(text), symbols, number);
     if (error != ErrorNumber::None)
@@ -425,19 +448,25 @@ TextResult numberToText(double value, const NumberSymbols &symbols)
     const char *const end = std::to_chars(
         ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general, 15)
                                 .ptr;
+    // Widened and laid out once, with the locale's separator in place of the
+    // point; a separator of more than one character (the interface allows
+    // it, though no locale of Qt 6.4 has one) then takes the room it needs.
     const std::u16string_view decimalPoint = symbols.decimalPoint;
-    const char *const begin = ascii.data();
-    const char *const point = std::find(begin, end, '.');
-    const auto length = static_cast<std::size_t>(end - begin);
-    TextResult result;
-    result.text.resize(point == end ? length : length - 1 + decimalPoint.size());
-    char16_t *to = result.text.data();
-    for (const char *from = begin; from != end; ++from) {
-        if (from == point)
-            to = std::copy(decimalPoint.begin(), decimalPoint.end(), to);
-        else
-            *to++ = *from == 'e' ? u'E' : static_cast<char16_t>(*from);
+    const char16_t firstOfSeparator = decimalPoint.empty() ? u'.' : decimalPoint.front();
+    std::array<char16_t, ascii.size()> wide;
+    std::size_t length = 0;
+    std::size_t point = 0; // never 0 where there is one: a digit or '-' comes first
+    for (const char *from = ascii.data(); from != end; ++from, ++length) {
+        const char c = *from;
+        wide[length] = c == 'e' ? u'E' : static_cast<char16_t>(c);
+        if (c == '.') {
+            wide[length] = firstOfSeparator;
+            point = length;
+        }
     }
+    TextResult result {std::u16string(wide.data(), length), ErrorNumber::None};
+    if (point != 0 && decimalPoint.size() != 1)
+        result.text.replace(point, 1, decimalPoint);
     return result;
 }
 
