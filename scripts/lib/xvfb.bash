@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need a virtual X server.
-#
+
+source "$(dirname "${BASH_SOURCE[0]}")/on-exit.bash"
+
 # start_xvfb SCREEN: starts Xvfb on a free display with the screen geometry
 # given (such as 1024x768x24), waits until it accepts clients, and exports
 # DISPLAY. The server is stopped when the script exits, however it exits.
@@ -29,18 +31,4 @@ start_xvfb() {
 stop_xvfb() {
     kill "$zelmora_xvfb_pid" 2>/dev/null || true
     unset DISPLAY
-}
-
-# on_exit COMMAND: runs COMMAND when the script exits, after those added
-# before it, whether the script ends well or not.
-zelmora_exit_commands=()
-on_exit() {
-    zelmora_exit_commands+=("$1")
-    trap zelmora_run_exit_commands EXIT
-}
-zelmora_run_exit_commands() {
-    local command
-    for command in "${zelmora_exit_commands[@]}"; do
-        eval "$command" || true
-    done
 }

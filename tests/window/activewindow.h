@@ -11,7 +11,10 @@ namespace zelmora::testing {
 // program starts on a desktop. A Wayland compositor activates a window only
 // on the user's input, which a headless compositor never has; there the
 // toolkit is told directly, so that the focus and keyboard checks still run
-// through the toolkit's own focus handling.
+// through the toolkit's own focus handling. QApplication::setActiveWindow is
+// the one public way to tell it: deprecated since Qt 6.5 for programs, which
+// should ask the window system instead (and do: Form1 never calls it), but
+// still what a test on a seatless compositor needs.
 [[nodiscard]] inline bool showActive(QWidget *window)
 {
     window->show();
@@ -19,7 +22,10 @@ namespace zelmora::testing {
         return QTest::qWaitForWindowActive(window);
     if (!QTest::qWaitForWindowExposed(window))
         return false;
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
     QApplication::setActiveWindow(window);
+    QT_WARNING_POP
     return QApplication::activeWindow() == window;
 }
 

@@ -55,22 +55,25 @@ private slots:
     void readsWhatEachLocaleWrites();
 };
 
-// The hand-written sets that the core's tests use are what Qt gives.
+// The hand-written sets that the core's tests use are what Qt gives. Where
+// Qt's locale data changed between versions, the row also names the newer
+// symbol, and either is taken; the core must read whichever this Qt gives.
 void TestLocaleSymbols::symbolsOfLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<const NumberSymbols *>("expected");
+    QTest::addColumn<QString>("newerExponential");
 
     // clang-format off
-    QTest::newRow("en_US")  << "en_US" << &testing::cLocale;
-    QTest::newRow("ja_JP")  << "ja_JP" << &testing::cLocale;
-    QTest::newRow("hi_IN")  << "hi_IN" << &testing::cLocale;
-    QTest::newRow("de_DE")  << "de_DE" << &testing::germany;
-    QTest::newRow("fr_FR")  << "fr_FR" << &testing::germany;
-    QTest::newRow("sv_SE")  << "sv_SE" << &testing::sweden;
-    QTest::newRow("ar_EG")  << "ar_EG" << &testing::egypt;
-    QTest::newRow("fa_IR")  << "fa_IR" << &testing::iran;
-    QTest::newRow("he_IL")  << "he_IL" << &testing::israel;
+    QTest::newRow("en_US")  << "en_US" << &testing::cLocale << QString();
+    QTest::newRow("ja_JP")  << "ja_JP" << &testing::cLocale << QString();
+    QTest::newRow("hi_IN")  << "hi_IN" << &testing::cLocale << QString();
+    QTest::newRow("de_DE")  << "de_DE" << &testing::germany << QString();
+    QTest::newRow("fr_FR")  << "fr_FR" << &testing::germany << QString();
+    QTest::newRow("sv_SE")  << "sv_SE" << &testing::sweden  << QString();
+    QTest::newRow("ar_EG")  << "ar_EG" << &testing::egypt   << QStringLiteral("\u0623\u0633"); // alef with hamza, Qt 6.8
+    QTest::newRow("fa_IR")  << "fa_IR" << &testing::iran    << QString();
+    QTest::newRow("he_IL")  << "he_IL" << &testing::israel  << QString();
     // clang-format on
 }
 
@@ -78,6 +81,7 @@ void TestLocaleSymbols::symbolsOfLocale()
 {
     QFETCH(QString, locale);
     QFETCH(const NumberSymbols *, expected);
+    QFETCH(QString, newerExponential);
     const NumberSymbols symbols = numberSymbolsOf(QLocale(locale));
     QCOMPARE(QString::fromStdU16String(symbols.decimalPoint),
         QString::fromStdU16String(expected->decimalPoint));
@@ -85,8 +89,15 @@ void TestLocaleSymbols::symbolsOfLocale()
         QString::fromStdU16String(expected->negativeSign));
     QCOMPARE(QString::fromStdU16String(symbols.positiveSign),
         QString::fromStdU16String(expected->positiveSign));
-    QCOMPARE(QString::fromStdU16String(symbols.exponential),
-        QString::fromStdU16String(expected->exponential));
+    const QString exponential = QString::fromStdU16String(symbols.exponential);
+    if (newerExponential.isEmpty() || exponential != newerExponential)
+        QCOMPARE(exponential, QString::fromStdU16String(expected->exponential));
+
+    // Whichever it is, a reading written with it is read.
+    const std::u16string reading = u"1" + symbols.decimalPoint + u"5" + symbols.exponential + u"3";
+    const NumberResult read = textToNumber(reading, symbols);
+    QCOMPARE(int(read.error), int(ErrorNumber::None));
+    QCOMPARE(read.value, 1500.0);
 }
 
 void TestLocaleSymbols::readsBackWhatItWritesInEveryLocale()
