@@ -140,12 +140,12 @@ int main(int argc, char **argv)
         const double floorText = reporter.nanoseconds["floor+string/" + name];
         const zelmora::NumberSymbols symbols;
         const long before = allocations.load();
-        const std::u16string written
-            = zelmora::convertReading(input.text, zelmora::Scale::Celsius, symbols).text();
+        const zelmora::ConversionResult written
+            = zelmora::convertReading(input.text, zelmora::Scale::Celsius, symbols);
         const long used = allocations.load() - before;
         std::printf("%-20s %9.1f %9.1f %6.2fx %14.1f %6.2fx %12ld  (writes %zu characters)\n",
             input.name, press, floor, press / floor, floorText, press / floorText, used,
-            written.size());
+            written.text().size());
     }
     std::printf("goal: one press within 1.50x of the floor; no allocation but the returned string "
                 "(none where it fits in place)\n");

@@ -37,8 +37,7 @@ public:
 
     [[nodiscard]] bool ok() const noexcept { return m_error == ErrorNumber::None; }
     // The other field's new text; empty after a failure.
-    [[nodiscard]] const std::u16string &text() const &noexcept { return m_text; }
-    [[nodiscard]] std::u16string text() &&noexcept { return std::move(m_text); }
+    [[nodiscard]] const std::u16string &text() const noexcept { return m_text; }
     [[nodiscard]] ErrorNumber error() const noexcept { return m_error; }
     // Meaningful only after a failure.
     [[nodiscard]] ConversionStage failedStage() const noexcept { return m_failedStage; }

@@ -94,12 +94,12 @@ void TestHighDpi::captionsAreWhole()
         // em; "Celsius" and "Fahrenheit" have no descenders, so their ink
         // stands between about 0.6 and 0.85 of an em high, in device pixels.
         constexpr double emPixels = 12.0 * 96 / 72;
+        const QString inkHeight = QStringLiteral("%1: ink %2 px high at scale %3")
+                                      .arg(label->objectName(), QString::number(ink.height()),
+                                          QString::number(m_factor));
         QVERIFY2(
             ink.height() >= 0.6 * emPixels * m_factor && ink.height() <= 0.85 * emPixels * m_factor,
-            qPrintable(QStringLiteral("%1: ink %2 px high at scale %3")
-                           .arg(label->objectName())
-                           .arg(ink.height())
-                           .arg(m_factor)));
+            qPrintable(inkHeight));
     }
     for (QPushButton *button : m_form->findChildren<QPushButton *>()) {
         QVERIFY2(QFontMetricsF(button->font()).horizontalAdvance(button->text())

@@ -111,10 +111,11 @@ void TestLocaleSymbols::readsBackWhatItWritesInEveryLocale()
             const std::u16string text = numberToText(value, symbols).text;
             const NumberResult back = textToNumber(text, symbols);
             if (!back.ok() || back.value != testing::roundedTo15Digits(value)) {
-                QFAIL(qPrintable(QStringLiteral("%1 reads %2 back as %3 (error %4)")
-                                     .arg(locale.name(), QString::fromStdU16String(text))
-                                     .arg(back.value, 0, 'g', 17)
-                                     .arg(static_cast<int>(back.error))));
+                const QString readBack = QString::number(back.value, 'g', 17);
+                const QString error = QString::number(static_cast<int>(back.error));
+                const QString failure = QStringLiteral("%1 reads %2 back as %3 (error %4)");
+                QFAIL(qPrintable(
+                    failure.arg(locale.name(), QString::fromStdU16String(text), readBack, error)));
             }
         }
     }
