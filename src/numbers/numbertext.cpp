@@ -82,16 +82,14 @@ bool isBlank(char32_t c) noexcept
 
 // The two ways of walking a reading's text. Both give the grammar below one
 // character at a time (atEnd, peek, advance, and digit, its value as a
-// decimal digit) as a code point, with any invisible character already
-// stepped over and full-width forms folded; they differ only in how much work
-// that takes.
+// decimal digit); they differ in what they make of the text.
 
-// Walks text that is all ASCII, one UTF-16 unit at a time: every unit is a
-// whole code point, none is invisible and none has a full-width form, so
-// there is nothing to decode. The usual reading, typed on a keyboard.
-class AsciiUnits {
+// Walks the text one UTF-16 unit at a time, as it stands: nothing decoded,
+// nothing stepped over, nothing folded, and only ASCII digits are digits.
+// Quick, and enough for a reading typed on a keyboard.
+class Utf16Units {
 public:
-    explicit AsciiUnits(std::u16string_view text) noexcept
+    explicit Utf16Units(std::u16string_view text) noexcept
         : m_at(text.data()), m_end(text.data() + text.size())
     {
     }
@@ -99,7 +97,6 @@ public:
     [[nodiscard]] bool atEnd() const noexcept { return m_at == m_end; }
     [[nodiscard]] char32_t peek() const noexcept { return *m_at; }
     void advance() noexcept { ++m_at; }
-    // The value of the digit here, or -1. ASCII has one script of digits.
     [[nodiscard]] int digit(char32_t & /*script's zero*/) const noexcept
     {
         const unsigned value = *m_at - 0x30U;
@@ -111,8 +108,10 @@ private:
     const char16_t *m_end;
 };
 
-// Walks any UTF-16 text by code point. An unpaired surrogate is returned as
-// it is; it matches nothing and so ends up as a type mismatch.
+// Walks any UTF-16 text by code point, stepping over the invisible characters
+// and folding full-width forms, so that the grammar never sees them; the
+// digits are those of any script. An unpaired surrogate is returned as it
+// is; it matches nothing and so ends up as a type mismatch.
 class CodePoints {
 public:
     explicit CodePoints(std::u16string_view text) noexcept : m_text(text) { load(); }
@@ -168,21 +167,12 @@ private:
     std::size_t m_width = 0;
 };
 
-// Consumes a locale's symbol if the text continues with it. The symbol is
-// read the way a reading is (ignored characters skipped, full-width forms
-// folded), so a symbol that carries a bidirectional mark matches the text
-// with or without it. An empty symbol, or one of ignored characters alone,
-// never matches.
-template<typename Text> bool consumeSymbol(Text &in, std::u16string_view symbol) noexcept
+// Consumes a locale's symbol, read as a reading is (ignored characters
+// skipped, full-width forms folded), if the text continues with it: a symbol
+// that carries a bidirectional mark matches the text with or without it. An
+// empty symbol, or one of ignored characters alone, never matches.
+template<typename Text> bool consumeDecodedSymbol(Text &in, std::u16string_view symbol) noexcept
 {
-    // Most symbols are one character that is neither ignored nor folded:
-    // compared as it stands, without decoding it.
-    if (symbol.size() == 1 && symbol[0] < firstIgnored) {
-        if (in.atEnd() || in.peek() != symbol[0])
-            return false;
-        in.advance();
-        return true;
-    }
     CodePoints wanted(symbol);
     if (wanted.atEnd())
         return false;
@@ -192,6 +182,18 @@ template<typename Text> bool consumeSymbol(Text &in, std::u16string_view symbol)
             return false;
     }
     in = here;
+    return true;
+}
+
+// The same, with the usual symbol (one character that is neither ignored nor
+// folded) compared as it stands.
+template<typename Text> bool consumeSymbol(Text &in, std::u16string_view symbol) noexcept
+{
+    if (symbol.size() != 1 || symbol[0] >= firstIgnored)
+        return consumeDecodedSymbol(in, symbol);
+    if (in.atEnd() || in.peek() != symbol[0])
+        return false;
+    in.advance();
     return true;
 }
 
@@ -413,18 +415,21 @@ NumberResult round(ScannedNumber &number) noexcept
 
 NumberResult textToNumber(std::u16string_view text, const NumberSymbols &symbols) noexcept
 {
-    // The one place that picks a way through the text: typed ASCII needs no
-    // decoding. Either way the grammar and the rounding are the same.
+    // The one place that picks a way through the text. Walked unit by unit,
+    // a text is taken only if every unit was a blank, a sign, an ASCII digit
+    // or part of a symbol: never an invisible character, a full-width form,
+    // a surrogate or another script's digit, the only units the code-point
+    // walk reads differently. So a text taken that way reads the same by
+    // code point, and a text refused is walked again by code point, which
+    // decides. The usual reading is walked once, quickly.
     ScannedNumber number;
-    char16_t allUnits = 0; // every unit's bits, to see at once whether all are ASCII
-    for (const char16_t unit : text)
-        allUnits |= unit;
-    const bool ascii = allUnits < 0x80;
-    const ErrorNumber error
-        = ascii ? scan(AsciiUnits(text), symbols, number) : scan(CodePoints(text), symbols, number);
-    if (error != ErrorNumber::None)
+    if (scan(Utf16Units(text), symbols, number) == ErrorNumber::None)
+        return round(number);
+    ScannedNumber decoded;
+    if (const ErrorNumber error = scan(CodePoints(text), symbols, decoded);
+        error != ErrorNumber::None)
         return {0, error};
-    return round(number);
+    return round(decoded);
 }
 
 TextResult numberToText(double value, const NumberSymbols &symbols)

@@ -37,10 +37,11 @@ struct NumberSymbols {
 // Errors: TypeMismatch for anything else (the empty text, digit grouping,
 // "inf", "nan", hexadecimal, mixed scripts), Overflow for a magnitude beyond
 // the largest double.
-// One grammar reads every text; typed ASCII is walked unit by unit, anything
-// else by code point. Allocates nothing; costs one pass over the text (and one
-// to see whether it is all ASCII), plus std::from_chars on at most 768 digits
-// where the value cannot be computed exactly in one double operation.
+// One grammar reads every text, walking it unit by unit and, where that
+// refuses it, by code point. Allocates nothing; costs one pass over the text
+// (two for a text that needs decoding or is refused), plus std::from_chars on
+// at most 768 digits where the value cannot be computed exactly in one double
+// operation.
 [[nodiscard]] NumberResult textToNumber(
     std::u16string_view text, const NumberSymbols &symbols) noexcept;
 

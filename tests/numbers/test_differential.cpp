@@ -233,9 +233,9 @@ TEST_F(Differential, ReadingMatchesStrtod)
 
 #endif
 
-// Typed ASCII is walked unit by unit and any other text by code point: the
-// same random decimals read with a zero-width space in front (which sends
-// them the second way) give the same answer, bit for bit. Needs no reference,
+// A text is walked unit by unit and, where that refuses it, by code point:
+// the same random decimals read with a zero-width space in front (which
+// sends them the second way) give the same answer, bit for bit. Needs no reference,
 // so it runs on every target.
 TEST_F(Differential, AsciiAndCodePointWalksAgree)
 {

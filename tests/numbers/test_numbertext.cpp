@@ -349,9 +349,9 @@ TEST(TextToNumber, EveryIgnoredCharacter)
     }
 }
 
-// ASCII text is walked one way and any other text another: the same grammar
-// must give the same answer either way. A zero-width space in front makes
-// any text take the second way.
+// A text is walked unit by unit and, where that refuses it, by code point:
+// the two must agree on every text the first takes. A zero-width space in
+// front makes any text take the second way.
 TEST(TextToNumber, BothWaysThroughTheTextAgree)
 {
     int compared = 0;
