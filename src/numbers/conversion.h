@@ -27,12 +27,12 @@ class ConversionResult {
 public:
     [[nodiscard]] static ConversionResult written(std::u16string text) noexcept
     {
-        return ConversionResult(std::move(text), ErrorNumber::None, ConversionStage::Reading);
+        return {std::move(text), ErrorNumber::None, ConversionStage::Reading};
     }
     // `error` is not None.
     [[nodiscard]] static ConversionResult failed(ConversionStage stage, ErrorNumber error) noexcept
     {
-        return ConversionResult({}, error, stage);
+        return {{}, error, stage};
     }
 
     [[nodiscard]] bool ok() const noexcept { return m_error == ErrorNumber::None; }
