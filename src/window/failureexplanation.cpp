@@ -35,7 +35,8 @@ QString isolated(const QString &text)
 QString quoted(const QString &text)
 {
     return QCoreApplication::translate("zelmora::FailureExplanation", "\u201C%1\u201D",
-        "quotation marks around a text the user typed; use your language's own, such as "
+        "quotation marks around a text the user typed or a decimal separator; use your "
+        "language's own, such as "
         "\u201E%1\u201C or \u00AB\u00A0%1\u00A0\u00BB")
         .arg(isolated(text));
 }
@@ -77,9 +78,9 @@ QString fieldName(Scale scale)
 QString temperature(Scale scale, const QString &number)
 {
     return (scale == Scale::Celsius
-            ? QCoreApplication::translate("zelmora::FailureExplanation", "%1 \u00B0C",
+            ? QCoreApplication::translate("zelmora::FailureExplanation", "%1 °C",
                 "a temperature in degrees Celsius; %1: the number typed, such as 37E306")
-            : QCoreApplication::translate("zelmora::FailureExplanation", "%1 \u00B0F",
+            : QCoreApplication::translate("zelmora::FailureExplanation", "%1 °F",
                 "a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306"))
         .arg(isolated(number));
 }
@@ -175,7 +176,7 @@ QString explainFailure(Scale from, const QString &sourceText, const ConversionRe
             return QCoreApplication::translate("zelmora::FailureExplanation",
                 "%1 cannot be converted to %2: the result would be beyond the range of numbers "
                 "this program can handle.",
-                "%1: a temperature, such as 37E306 \u00B0C; %2: the scale it is converted to, "
+                "%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, "
                 "Fahrenheit or Celsius")
                 .arg(temperature(from, text), conversionTarget(otherScale(from)));
         }

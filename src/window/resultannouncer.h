@@ -23,10 +23,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Where there is no announcement event, the message is the pressed
-    // control's description until the focus leaves it, so that it is not
-    // read out later as if it were still news.
-    QPointer<QWidget> m_described;
+    // Where the toolkit has no announcement event, the message is shown as a
+    // notification, an empty widget inside the pressed control that screen
+    // readers speak when it appears; hidden again when the focus moves on.
+    QPointer<QWidget> m_notice;
 };
 
 } // namespace zelmora

@@ -167,28 +167,31 @@ void TestAccessibility::errorReportIsAnAlert()
 namespace {
 
 // What the program tells assistive technology, as a screen reader's bridge
-// receives it.
-struct SentEvent {
-    QAccessible::Event type;
-    QObject *object;
+// receives it: a message announced, and for which control.
+struct Announced {
+    QObject *control;
     QString message;
 };
-QList<SentEvent> sentEvents;
+QList<Announced> announcements;
 
+// An announcement event where the toolkit has one; before that, a
+// notification that appears inside the control.
 void recordEvent(QAccessibleEvent *event)
 {
-    QString message;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (event->type() == QAccessible::Announcement)
-        message = static_cast<QAccessibleAnnouncementEvent *>(event)->message();
+    if (event->type() == QAccessible::Announcement) {
+        announcements.append(
+            {event->object(), static_cast<QAccessibleAnnouncementEvent *>(event)->message()});
+    }
+#else
+    QAccessibleInterface *shown = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && shown != nullptr
+        && shown->role() == QAccessible::Notification) {
+        announcements.append({event->object()->parent(), shown->text(QAccessible::Name)});
+    }
 #endif
-    if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface())
-        message = event->accessibleInterface()->text(QAccessible::Description);
-    sentEvents.append({event->type(), event->object(), message});
 }
 
-// The messages announced for `object`: by the announcement event where the
-// toolkit has one, else by a change of its description.
 // Whether a screen reader's bridge is on; it comes on shortly after start.
 // Where the run is meant to have one, its absence is a failure, not a skip.
 bool accessibilityBridgeActive()
@@ -204,7 +207,7 @@ bool accessibilityBridgeActive()
 struct Recording {
     Recording()
     {
-        sentEvents.clear();
+        announcements.clear();
         QAccessible::installUpdateHandler(recordEvent);
     }
     ~Recording() { QAccessible::installUpdateHandler(nullptr); }
@@ -212,17 +215,12 @@ struct Recording {
     Recording &operator=(const Recording &) = delete;
 };
 
-QStringList announcedFor(QObject *object)
+QStringList announcedFor(QObject *control)
 {
     QStringList messages;
-    for (const SentEvent &event : std::as_const(sentEvents)) {
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-        const bool announcing = event.type == QAccessible::Announcement;
-#else
-        const bool announcing = event.type == QAccessible::DescriptionChanged;
-#endif
-        if (announcing && event.object == object && !event.message.isEmpty())
-            messages.append(event.message);
+    for (const Announced &announced : std::as_const(announcements)) {
+        if (announced.control == control)
+            messages.append(announced.message);
     }
     return messages;
 }
@@ -255,8 +253,6 @@ void TestAccessibility::resultIsAnnounced()
 
     const bool bridgeActive = accessibilityBridgeActive();
     auto *button = m_form->findChild<QPushButton *>(arrow);
-    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(button);
-    const QString describedBefore = spoken->text(QAccessible::Description);
     m_form->findChild<QLineEdit *>(arrow == "cmdC2F" ? "txtC" : "txtF")->setText(source);
     {
         const Recording recording;
@@ -273,10 +269,17 @@ void TestAccessibility::resultIsAnnounced()
     if (bridgeActive)
         QCOMPARE(announcedFor(button), QStringList({announced, announced}));
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    QCOMPARE(spoken->text(QAccessible::Description), announced);
-    // Told once: when the focus moves on, the arrow is described as before.
+    // The notification is there to be read while the focus stays, and gone
+    // when it moves on, so that it is not read later as news.
+    auto *notice = button->findChild<QWidget *>(QStringLiteral("resultNotice"));
+    QVERIFY(notice);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(spoken->role(), QAccessible::Notification);
+    QCOMPARE(spoken->text(QAccessible::Name), announced);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->size().isEmpty());
     QTest::keyClick(button, Qt::Key_Tab);
-    QCOMPARE(spoken->text(QAccessible::Description), describedBefore);
+    QVERIFY(!notice->isVisible());
 #endif
     if (!bridgeActive)
         QSKIP("no accessibility bridge on this platform: the events are checked by "
