@@ -46,13 +46,15 @@ QString quoted(const QString &text)
 QString separatorName(const QString &separator)
 {
     if (separator == u',')
-        return QCoreApplication::translate("zelmora::FailureExplanation", "the comma (,)", "a decimal separator");
-    if (separator == u'.') {
         return QCoreApplication::translate(
-            "zelmora::FailureExplanation", "the full stop (.)", "a decimal separator; the period in American English");
+            "zelmora::FailureExplanation", "the comma (,)", "a decimal separator");
+    if (separator == u'.') {
+        return QCoreApplication::translate("zelmora::FailureExplanation", "the full stop (.)",
+            "a decimal separator; the period in American English");
     }
     if (separator == u'\u066B') {
-        return QCoreApplication::translate("zelmora::FailureExplanation", "the Arabic decimal separator (\u066B)",
+        return QCoreApplication::translate("zelmora::FailureExplanation",
+            "the Arabic decimal separator (\u066B)",
             "the decimal separator of Arabic and Persian numbers");
     }
     QString codePoints;
@@ -231,7 +233,8 @@ QString explainFailure(Scale from, const QString &sourceText, const ConversionRe
                 .arg(field, quoted(text), decimalPoint);
         }
     }
-    return QCoreApplication::translate("zelmora::FailureExplanation", "The %1 field holds %2, which is not a number.",
+    return QCoreApplication::translate("zelmora::FailureExplanation",
+        "The %1 field holds %2, which is not a number.",
         "%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in "
         "quotes")
         .arg(field, quoted(text));

@@ -212,9 +212,8 @@ void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
             // also clear what the user could undo in that field.
             target->selectAll();
             target->insert(written);
-            announcer->announce(QApplication::focusWidget() != nullptr
-                    ? QApplication::focusWidget()
-                    : target,
+            announcer->announce(
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target,
                 announcementOf(otherScale(from), written));
             return;
         }

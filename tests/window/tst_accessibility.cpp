@@ -159,8 +159,8 @@ void TestAccessibility::errorReportIsAnAlert()
     QCOMPARE(alertValue, QStringLiteral("Error 13: Type mismatch"));
     // Read out in order, heading then sentence, each ending as a sentence.
     const qsizetype heading = alertTexts.indexOf(QStringLiteral("Error 13: Type mismatch."));
-    const qsizetype sentence
-        = alertTexts.indexOf(QStringLiteral("The Celsius field is empty. Type a number to convert."));
+    const qsizetype sentence = alertTexts.indexOf(
+        QStringLiteral("The Celsius field is empty. Type a number to convert."));
     QVERIFY2(heading >= 0 && sentence > heading, qPrintable(alertTexts.join(" | ")));
 }
 

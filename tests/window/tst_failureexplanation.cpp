@@ -135,7 +135,9 @@ void TestFailureExplanation::otherSeparatorIsNamedByItsCodePoint()
         QStringLiteral("The Celsius field holds %1, which this program cannot read as a number: "
                        "your regional settings use the character %2 (U+00B7) as the decimal "
                        "separator. Did you mean %3?")
-            .arg(q(source), q(QStringLiteral("\u00B7")), q(QStringLiteral("2\u00B7" "5"))));
+            .arg(q(source), q(QStringLiteral("\u00B7")),
+                q(QStringLiteral("2\u00B7"
+                                 "5"))));
 }
 
 // The Fahrenheit field, its unit and Celsius as the target: each role its own.
@@ -143,12 +145,14 @@ void TestFailureExplanation::fahrenheitRoles()
 {
     const NumberSymbols symbols = numberSymbolsOf(QLocale(QStringLiteral("en_US")));
     for (const auto &[source, expected] :
-        {std::pair {QString(), QStringLiteral("The Fahrenheit field is empty. Type a number to convert.")},
+        {std::pair {
+             QString(), QStringLiteral("The Fahrenheit field is empty. Type a number to convert.")},
             std::pair {QStringLiteral("-1E308"),
                 QStringLiteral("\u2068-1E308\u2069 \u00B0F cannot be converted to Celsius: the "
                                "result would be beyond the range of numbers this program can "
                                "handle.")}}) {
-        const ConversionResult failure = convertReading(u16View(source), Scale::Fahrenheit, symbols);
+        const ConversionResult failure
+            = convertReading(u16View(source), Scale::Fahrenheit, symbols);
         QCOMPARE(explainFailure(Scale::Fahrenheit, source, failure, symbols), expected);
     }
 }

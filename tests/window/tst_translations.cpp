@@ -24,7 +24,6 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-
 using namespace zelmora;
 
 namespace {
