@@ -36,11 +36,12 @@ int main(int argc, char *argv[])
     QImage report;
     QObject::connect(&form, &zelmora::Form1::conversionFailed, &form,
         [&](int number, const QString &description, const QString &explanation) {
-            const auto box = zelmora::createErrorReport(&form, number, description, explanation);
+            QMessageBox *box = zelmora::createErrorReport(form, number, description, explanation);
             box->setWindowModality(Qt::NonModal);
             box->show();
-            if (QTest::qWaitForWindowExposed(box.get()))
+            if (QTest::qWaitForWindowExposed(box))
                 report = box->grab().toImage();
+            delete box;
         });
     form.setLocale(QLocale(arguments.at(2)));
     form.show();

@@ -34,6 +34,11 @@
         <comment>%1: the error number; %2: its description, such as Type mismatch</comment>
         <translation>خطأ %1: %2</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>the report&apos;s heading (&quot;Error 13: Type mismatch&quot;) as a screen reader says it: ended as a sentence, so that it is not run on into the sentence after it</comment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::FailureExplanation</name>
@@ -41,21 +46,6 @@
         <source>“%1”</source>
         <comment>quotation marks around a text the user typed or a decimal separator; use your language&apos;s own, such as „%1“ or «&#xa0;%1&#xa0;»</comment>
         <translation>«%1»</translation>
-    </message>
-    <message>
-        <source>Celsius</source>
-        <comment>the temperature scale, as in the label of its text field</comment>
-        <translation>سلسيوس</translation>
-    </message>
-    <message>
-        <source>Fahrenheit</source>
-        <comment>the temperature scale, as in the label of its text field</comment>
-        <translation>فهرنهايت</translation>
-    </message>
-    <message>
-        <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
-        <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>القيمة %1 درجة %2 تقع خارج نطاق الأعداد التي يستطيع هذا البرنامج تحويلها إلى %3.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
@@ -68,24 +58,87 @@
         <translation>حقل %1 فارغ. اكتب عددًا لتحويله.</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
-        <translation>يحتوي حقل %1 على %2، وهو ليس عددًا وفق إعداداتك الإقليمية: فهي تستخدم %3 فاصلًا عشريًا ولا تستخدم تجميع الأرقام. هل تقصد %4؟</translation>
-    </message>
-    <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>يحتوي حقل %1 على %2، وهو ليس عددًا وفق إعداداتك الإقليمية: فهي لا تقبل تجميع الأرقام. اكتب %3 للعدد الصحيح، أو %4 إذا كنت تقصد %5 فاصلًا عشريًا.</translation>
-    </message>
-    <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %2 and %3 in quotes</comment>
-        <translation>يحتوي حقل %1 على %2، وهو ليس عددًا وفق إعداداتك الإقليمية: فهي لا تقبل تجميع الأرقام، وفاصلها العشري هو %3.</translation>
-    </message>
-    <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
         <translation>يحتوي حقل %1 على %2، وهو ليس عددًا.</translation>
+    </message>
+    <message>
+        <source>the comma (,)</source>
+        <comment>a decimal separator</comment>
+        <translation>الفاصلة (,)</translation>
+    </message>
+    <message>
+        <source>the full stop (.)</source>
+        <comment>a decimal separator; the period in American English</comment>
+        <translation>النقطة (.)</translation>
+    </message>
+    <message>
+        <source>the Arabic decimal separator (٫)</source>
+        <comment>the decimal separator of Arabic and Persian numbers</comment>
+        <translation>الفاصلة العشرية العربية (٫)</translation>
+    </message>
+    <message>
+        <source>the character %1 (%2)</source>
+        <comment>a decimal separator other than the comma and the full stop: %1 the character in quotes, %2 its Unicode code point, such as U+066B</comment>
+        <translation>المحرف %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <comment>the name of the Celsius text field, as in &quot;The %1 field is empty&quot;</comment>
+        <translation>سلسيوس</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <comment>the name of the Fahrenheit text field, as in &quot;The %1 field is empty&quot;</comment>
+        <translation>فهرنهايت</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <comment>a temperature in degrees Celsius; %1: the number typed, such as 37E306</comment>
+        <translation>%1&#xa0;°س</translation>
+    </message>
+    <message>
+        <source>%1 °F</source>
+        <comment>a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306</comment>
+        <translation>%1&#xa0;°ف</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
+        <translation>سلسيوس</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
+        <translation>فهرنهايت</translation>
+    </message>
+    <message>
+        <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
+        <translation>نفدت ذاكرة البرنامج أثناء التحويل. يحتفظ الحقل الآخر بنصه؛ أغلق برامج أخرى ثم حاول مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
+        <translation>توقف التحويل بسبب خطأ داخلي في البرنامج. يحتفظ الحقل الآخر بنصه.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
+        <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
+        <translation>لا يمكن تحويل %1 إلى %2: ستكون النتيجة خارج نطاق الأعداد التي يستطيع هذا البرنامج التعامل معها.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
+        <translation>يحتوي حقل %1 على %2، ولا يستطيع هذا البرنامج قراءته عددًا: فإعداداتك الإقليمية تستخدم %3 فاصلًا عشريًا. هل تقصد %4؟</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
+        <translation>يحتوي حقل %1 على %2، ولا يستطيع هذا البرنامج قراءته عددًا: فهو لا يقبل تجميع الأرقام، وإعداداتك الإقليمية تستخدم %3 فاصلًا عشريًا. اكتب %4 إن كان الغرض من %5 تجميع الأرقام، أو %6 إن كان الغرض هو الفاصل العشري.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
+        <translation>يحتوي حقل %1 على %2، ولا يستطيع هذا البرنامج قراءته عددًا: فهو لا يقبل تجميع الأرقام، وإعداداتك الإقليمية تستخدم %3 فاصلًا عشريًا.</translation>
     </message>
 </context>
 <context>
@@ -109,6 +162,16 @@
         <source>Convert Fahrenheit to Celsius</source>
         <extracomment>the name a screen reader says for the &lt; button, and its tooltip</extracomment>
         <translation>تحويل من فهرنهايت إلى سلسيوس</translation>
+    </message>
+    <message>
+        <source>Celsius: %1</source>
+        <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
+        <translation>سلسيوس: %1</translation>
+    </message>
+    <message>
+        <source>Fahrenheit: %1</source>
+        <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
+        <translation>فهرنهايت: %1</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,11 @@
         <comment>%1: the error number; %2: its description, such as Type mismatch</comment>
         <translation>Erreur %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>the report&apos;s heading (&quot;Error 13: Type mismatch&quot;) as a screen reader says it: ended as a sentence, so that it is not run on into the sentence after it</comment>
+        <translation>%1.</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::FailureExplanation</name>
@@ -41,21 +46,6 @@
         <source>“%1”</source>
         <comment>quotation marks around a text the user typed or a decimal separator; use your language&apos;s own, such as „%1“ or «&#xa0;%1&#xa0;»</comment>
         <translation>«&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Celsius</source>
-        <comment>the temperature scale, as in the label of its text field</comment>
-        <translation>Celsius</translation>
-    </message>
-    <message>
-        <source>Fahrenheit</source>
-        <comment>the temperature scale, as in the label of its text field</comment>
-        <translation>Fahrenheit</translation>
-    </message>
-    <message>
-        <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
-        <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>La valeur %1 degrés %2 est hors de la plage des nombres que ce programme peut convertir en %3.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
@@ -68,24 +58,87 @@
         <translation>Le champ %1 est vide. Saisissez un nombre à convertir.</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
-        <translation>Le champ %1 contient %2, qui n’est pas un nombre selon vos paramètres régionaux&#xa0;: ceux-ci utilisent %3 comme séparateur décimal, sans groupement des chiffres. Vouliez-vous dire %4&#xa0;?</translation>
-    </message>
-    <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>Le champ %1 contient %2, qui n’est pas un nombre selon vos paramètres régionaux&#xa0;: ceux-ci n’acceptent aucun groupement des chiffres. Saisissez %3 s’il s’agit d’un nombre entier, ou %4 si %5 devait servir de séparateur décimal.</translation>
-    </message>
-    <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %2 and %3 in quotes</comment>
-        <translation>Le champ %1 contient %2, qui n’est pas un nombre selon vos paramètres régionaux&#xa0;: ceux-ci n’acceptent aucun groupement des chiffres, et leur séparateur décimal est %3.</translation>
-    </message>
-    <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
         <translation>Le champ %1 contient %2, qui n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>the comma (,)</source>
+        <comment>a decimal separator</comment>
+        <translation>la virgule (,)</translation>
+    </message>
+    <message>
+        <source>the full stop (.)</source>
+        <comment>a decimal separator; the period in American English</comment>
+        <translation>le point (.)</translation>
+    </message>
+    <message>
+        <source>the Arabic decimal separator (٫)</source>
+        <comment>the decimal separator of Arabic and Persian numbers</comment>
+        <translation>le séparateur décimal arabe (٫)</translation>
+    </message>
+    <message>
+        <source>the character %1 (%2)</source>
+        <comment>a decimal separator other than the comma and the full stop: %1 the character in quotes, %2 its Unicode code point, such as U+066B</comment>
+        <translation>le caractère %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <comment>the name of the Celsius text field, as in &quot;The %1 field is empty&quot;</comment>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <comment>the name of the Fahrenheit text field, as in &quot;The %1 field is empty&quot;</comment>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <comment>a temperature in degrees Celsius; %1: the number typed, such as 37E306</comment>
+        <translation>%1&#xa0;°C</translation>
+    </message>
+    <message>
+        <source>%1 °F</source>
+        <comment>a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306</comment>
+        <translation>%1&#xa0;°F</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
+        <translation>Celsius</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
+        <translation>Fahrenheit</translation>
+    </message>
+    <message>
+        <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
+        <translation>Le programme a manqué de mémoire pendant la conversion. L’autre champ conserve son texte&#xa0;; fermez d’autres programmes et réessayez.</translation>
+    </message>
+    <message>
+        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
+        <translation>La conversion s’est arrêtée sur une erreur interne du programme. L’autre champ conserve son texte.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
+        <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
+        <translation>Une température de %1 ne peut pas être convertie en %2&#xa0;: le résultat dépasserait la plage des nombres que ce programme peut traiter.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
+        <translation>Le champ %1 contient %2, que ce programme ne peut pas lire comme un nombre&#xa0;: vos paramètres régionaux utilisent %3 comme séparateur décimal. Vouliez-vous dire %4&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
+        <translation>Le champ %1 contient %2, que ce programme ne peut pas lire comme un nombre&#xa0;: il n’accepte aucun groupement des chiffres, et vos paramètres régionaux utilisent %3 comme séparateur décimal. Saisissez %4 si %5 devait grouper les chiffres, ou %6 si ce signe devait servir de séparateur décimal.</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
+        <translation>Le champ %1 contient %2, que ce programme ne peut pas lire comme un nombre&#xa0;: il n’accepte aucun groupement des chiffres, et vos paramètres régionaux utilisent %3 comme séparateur décimal.</translation>
     </message>
 </context>
 <context>
@@ -109,6 +162,16 @@
         <source>Convert Fahrenheit to Celsius</source>
         <extracomment>the name a screen reader says for the &lt; button, and its tooltip</extracomment>
         <translation>Convertir de Fahrenheit en Celsius</translation>
+    </message>
+    <message>
+        <source>Celsius: %1</source>
+        <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
+        <translation>Celsius&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Fahrenheit: %1</source>
+        <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
+        <translation>Fahrenheit&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -34,6 +34,11 @@
         <comment>%1: the error number; %2: its description, such as Type mismatch</comment>
         <translation>错误 %1：%2</translation>
     </message>
+    <message>
+        <source>%1.</source>
+        <comment>the report&apos;s heading (&quot;Error 13: Type mismatch&quot;) as a screen reader says it: ended as a sentence, so that it is not run on into the sentence after it</comment>
+        <translation>%1。</translation>
+    </message>
 </context>
 <context>
     <name>zelmora::FailureExplanation</name>
@@ -41,21 +46,6 @@
         <source>“%1”</source>
         <comment>quotation marks around a text the user typed or a decimal separator; use your language&apos;s own, such as „%1“ or «&#xa0;%1&#xa0;»</comment>
         <translation>“%1”</translation>
-    </message>
-    <message>
-        <source>Celsius</source>
-        <comment>the temperature scale, as in the label of its text field</comment>
-        <translation>摄氏</translation>
-    </message>
-    <message>
-        <source>Fahrenheit</source>
-        <comment>the temperature scale, as in the label of its text field</comment>
-        <translation>华氏</translation>
-    </message>
-    <message>
-        <source>%1 degrees %2 is beyond the range of numbers this program can convert to %3.</source>
-        <comment>%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or Fahrenheit</comment>
-        <translation>%2%1度超出了本程序可转换为%3的数值范围。</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
@@ -68,24 +58,87 @@
         <translation>%1输入框为空。请输入要转换的数字。</translation>
     </message>
     <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they use %3 as the decimal separator and no digit grouping. Did you mean %4?</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %4: the text with that separator in place; %2 to %4 in quotes</comment>
-        <translation>%1输入框中的%2在您的区域设置下不是有效的数字：该设置使用%3作为小数点，且不使用数字分组。您是想输入%4吗？</translation>
-    </message>
-    <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was meant as the decimal separator.</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the text without the separator, such as 1000; %4: the text with the decimal separator of the regional settings in its place, such as 1,000; %5: the separator typed; %2 to %5 in quotes</comment>
-        <translation>%1输入框中的%2在您的区域设置下不是有效的数字：该设置不接受数字分组。如果要输入整数，请输入%3；如果%5本意是小数点，请输入%4。</translation>
-    </message>
-    <message>
-        <source>The %1 field holds %2, which is not a number under your regional settings: they accept no digit grouping, and their decimal separator is %3.</source>
-        <comment>%1: the scale name of the text field; %2: the text typed; %3: the decimal separator; %2 and %3 in quotes</comment>
-        <translation>%1输入框中的%2在您的区域设置下不是有效的数字：该设置不接受数字分组，且小数点为%3。</translation>
-    </message>
-    <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
         <translation>%1输入框中的%2不是数字。</translation>
+    </message>
+    <message>
+        <source>the comma (,)</source>
+        <comment>a decimal separator</comment>
+        <translation>逗号（,）</translation>
+    </message>
+    <message>
+        <source>the full stop (.)</source>
+        <comment>a decimal separator; the period in American English</comment>
+        <translation>点号（.）</translation>
+    </message>
+    <message>
+        <source>the Arabic decimal separator (٫)</source>
+        <comment>the decimal separator of Arabic and Persian numbers</comment>
+        <translation>阿拉伯小数点（٫）</translation>
+    </message>
+    <message>
+        <source>the character %1 (%2)</source>
+        <comment>a decimal separator other than the comma and the full stop: %1 the character in quotes, %2 its Unicode code point, such as U+066B</comment>
+        <translation>字符%1（%2）</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <comment>the name of the Celsius text field, as in &quot;The %1 field is empty&quot;</comment>
+        <translation>摄氏</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <comment>the name of the Fahrenheit text field, as in &quot;The %1 field is empty&quot;</comment>
+        <translation>华氏</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <comment>a temperature in degrees Celsius; %1: the number typed, such as 37E306</comment>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 °F</source>
+        <comment>a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306</comment>
+        <translation>%1 °F</translation>
+    </message>
+    <message>
+        <source>Celsius</source>
+        <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
+        <translation>摄氏温度</translation>
+    </message>
+    <message>
+        <source>Fahrenheit</source>
+        <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
+        <translation>华氏温度</translation>
+    </message>
+    <message>
+        <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
+        <translation>转换过程中程序内存不足。另一个输入框保留原有内容；请关闭其他程序后重试。</translation>
+    </message>
+    <message>
+        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
+        <translation>由于程序内部错误，转换已中止。另一个输入框保留原有内容。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
+        <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
+        <translation>%1无法转换为%2：结果将超出本程序可处理的数值范围。</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
+        <translation>%1输入框中的%2无法被本程序识别为数字：您的区域设置使用%3作为小数点。您是想输入%4吗？</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
+        <translation>%1输入框中的%2无法被本程序识别为数字：本程序不接受数字分组，而您的区域设置使用%3作为小数点。如果%5是用来分组数字的，请输入%4；如果它本意是小数点，请输入%6。</translation>
+    </message>
+    <message>
+        <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
+        <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
+        <translation>%1输入框中的%2无法被本程序识别为数字：本程序不接受数字分组，而您的区域设置使用%3作为小数点。</translation>
     </message>
 </context>
 <context>
@@ -109,6 +162,16 @@
         <source>Convert Fahrenheit to Celsius</source>
         <extracomment>the name a screen reader says for the &lt; button, and its tooltip</extracomment>
         <translation>将华氏转换为摄氏</translation>
+    </message>
+    <message>
+        <source>Celsius: %1</source>
+        <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
+        <translation>摄氏：%1</translation>
+    </message>
+    <message>
+        <source>Fahrenheit: %1</source>
+        <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
+        <translation>华氏：%1</translation>
     </message>
 </context>
 </TS>

@@ -7,30 +7,54 @@
 
 namespace zelmora {
 
-std::unique_ptr<QMessageBox> createErrorReport(
-    QWidget *window, int number, const QString &description, const QString &explanation)
+namespace {
+
+// The box's label that shows `text`, found by what it shows: the box names
+// its labels only privately.
+QLabel *labelShowing(const QMessageBox &box, const QString &text)
 {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning,
-        window != nullptr ? window->windowTitle() : QString(),
-        QCoreApplication::translate("zelmora::ErrorReport", "Error %1: %2",
-            "%1: the error number; %2: its description, such as Type mismatch")
-            .arg(number)
-            .arg(description),
-        QMessageBox::Ok, window);
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QMessageBox *createErrorReport(
+    QWidget &window, int number, const QString &description, const QString &explanation)
+{
+    const QString title = QCoreApplication::translate("zelmora::ErrorReport", "Error %1: %2",
+        "%1: the error number; %2: its description, such as Type mismatch")
+                              .arg(number)
+                              .arg(description);
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, window.windowTitle(), title, QMessageBox::Ok, &window);
     box->setObjectName(QStringLiteral("errorReport"));
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(explanation);
     // The sentence quotes what the user typed: show it as typed, never as markup.
-    if (auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel")))
-        informative->setTextFormat(Qt::PlainText);
+    if (QLabel *sentence = labelShowing(*box, explanation))
+        sentence->setTextFormat(Qt::PlainText);
+    // A speech synthesizer runs the title on into the sentence unless it ends
+    // like one; on screen it stays a heading, without a full stop.
+    if (QLabel *heading = labelShowing(*box, title)) {
+        heading->setAccessibleName(QCoreApplication::translate("zelmora::ErrorReport", "%1.",
+            "the report's heading (\"Error 13: Type mismatch\") as a screen reader says it: "
+            "ended as a sentence, so that it is not run on into the sentence after it")
+                                       .arg(title));
+    }
     box->setWindowModality(Qt::WindowModal);
     return box;
 }
 
 void showErrorReport(
-    QWidget *window, int number, const QString &description, const QString &explanation)
+    QWidget &window, int number, const QString &description, const QString &explanation)
 {
-    createErrorReport(window, number, description, explanation)->exec();
+    QMessageBox *box = createErrorReport(window, number, description, explanation);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->exec();
 }
 
 } // namespace zelmora

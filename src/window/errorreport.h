@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <memory>
-
 class QMessageBox;
 class QWidget;
 
@@ -12,12 +10,14 @@ namespace zelmora {
 
 // The report of a conversion that failed: a modal message box over `window`,
 // titled as the window, with the error's number and description and a plain
-// sentence about what went wrong.
-[[nodiscard]] std::unique_ptr<QMessageBox> createErrorReport(
-    QWidget *window, int number, const QString &description, const QString &explanation);
+// sentence about what went wrong. The box is a child of `window`, which owns
+// it.
+[[nodiscard]] QMessageBox *createErrorReport(
+    QWidget &window, int number, const QString &description, const QString &explanation);
 
-// Shows the report and returns once the user has dismissed it.
+// Shows the report and returns once the user has dismissed it; the box is
+// gone by then.
 void showErrorReport(
-    QWidget *window, int number, const QString &description, const QString &explanation);
+    QWidget &window, int number, const QString &description, const QString &explanation);
 
 } // namespace zelmora

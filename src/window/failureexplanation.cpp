@@ -12,12 +12,12 @@ namespace zelmora {
 
 namespace {
 
-// The user's text in typographic quotes, inside a directional isolate
-// (FSI ... PDI) so that nothing typed, a right-to-left override say, can
-// reorder the sentence around it. Long pastes are cut short in the report,
-// not in the field, at a whole character: never inside a surrogate pair, an
-// emoji sequence or a letter with its accents.
-QString quoted(const QString &text)
+// Long pastes are cut short in the report, not in the field, at a whole
+// character: never inside a surrogate pair, an emoji sequence or a letter
+// with its accents. The text is put inside a directional isolate (FSI ...
+// PDI) so that nothing typed, a right-to-left override say, can reorder the
+// sentence around it.
+QString isolated(const QString &text)
 {
     constexpr qsizetype longestShown = 40;
     QString shown = text;
@@ -28,10 +28,72 @@ QString quoted(const QString &text)
             graphemes.toPreviousBoundary();
         shown = text.left(graphemes.position()) + u'\u2026';
     }
+    return u'\u2068' + shown + u'\u2069';
+}
+
+// The user's text in the language's quotation marks.
+QString quoted(const QString &text)
+{
     return QCoreApplication::translate("zelmora::FailureExplanation", "\u201C%1\u201D",
         "quotation marks around a text the user typed or a decimal separator; use your "
-        "language's own, such as \u201E%1\u201C or \u00AB\u00A0%1\u00A0\u00BB")
-        .arg(u'\u2068' + shown + u'\u2069');
+        "language's own, such as "
+        "\u201E%1\u201C or \u00AB\u00A0%1\u00A0\u00BB")
+        .arg(isolated(text));
+}
+
+// A decimal separator named in words, since a lone "," or "." in quotes is
+// easily missed; any other separator is shown with its code point.
+QString separatorName(const QString &separator)
+{
+    if (separator == u',')
+        return QCoreApplication::translate(
+            "zelmora::FailureExplanation", "the comma (,)", "a decimal separator");
+    if (separator == u'.') {
+        return QCoreApplication::translate("zelmora::FailureExplanation", "the full stop (.)",
+            "a decimal separator; the period in American English");
+    }
+    if (separator == u'\u066B') {
+        return QCoreApplication::translate("zelmora::FailureExplanation",
+            "the Arabic decimal separator (\u066B)",
+            "the decimal separator of Arabic and Persian numbers");
+    }
+    QString codePoints;
+    for (const char32_t codePoint : separator.toUcs4())
+        codePoints += QStringLiteral("U+%1 ").arg(codePoint, 4, 16, QLatin1Char('0')).toUpper();
+    return QCoreApplication::translate("zelmora::FailureExplanation", "the character %1 (%2)",
+        "a decimal separator other than the comma and the full stop: %1 the character in "
+        "quotes, %2 its Unicode code point, such as U+066B")
+        .arg(quoted(separator), codePoints.trimmed());
+}
+
+// A scale in each of the roles it plays in a sentence, each its own message
+// so that a language can give each role its own form.
+QString fieldName(Scale scale)
+{
+    return scale == Scale::Celsius
+        ? QCoreApplication::translate("zelmora::FailureExplanation", "Celsius",
+            "the name of the Celsius text field, as in \"The %1 field is empty\"")
+        : QCoreApplication::translate("zelmora::FailureExplanation", "Fahrenheit",
+            "the name of the Fahrenheit text field, as in \"The %1 field is empty\"");
+}
+
+QString temperature(Scale scale, const QString &number)
+{
+    return (scale == Scale::Celsius
+            ? QCoreApplication::translate("zelmora::FailureExplanation", "%1 °C",
+                "a temperature in degrees Celsius; %1: the number typed, such as 37E306")
+            : QCoreApplication::translate("zelmora::FailureExplanation", "%1 °F",
+                "a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306"))
+        .arg(isolated(number));
+}
+
+QString conversionTarget(Scale scale)
+{
+    return scale == Scale::Celsius
+        ? QCoreApplication::translate("zelmora::FailureExplanation", "Celsius",
+            "the scale a temperature is converted to, as in \"cannot be converted to %2\"")
+        : QCoreApplication::translate("zelmora::FailureExplanation", "Fahrenheit",
+            "the scale a temperature is converted to, as in \"cannot be converted to %2\"");
 }
 
 bool isNumber(const QString &text, const NumberSymbols &symbols)
@@ -92,28 +154,33 @@ QString describeInternalError()
         "error 51: something other than the reading went wrong, such as memory running out");
 }
 
-QString scaleName(Scale scale)
+QString explainOutOfMemory()
 {
-    return scale == Scale::Celsius
-        ? QCoreApplication::translate("zelmora::FailureExplanation", "Celsius",
-            "the temperature scale, as in the label of its text field")
-        : QCoreApplication::translate("zelmora::FailureExplanation", "Fahrenheit",
-            "the temperature scale, as in the label of its text field");
+    return QCoreApplication::translate("zelmora::FailureExplanation",
+        "The program ran out of memory during the conversion. The other field keeps its text; "
+        "close other programs and try again.");
+}
+
+QString explainInternalFault()
+{
+    return QCoreApplication::translate("zelmora::FailureExplanation",
+        "The conversion stopped on a fault inside the program. The other field keeps its text.");
 }
 
 QString explainFailure(Scale from, const QString &sourceText, const ConversionResult &failure,
     const NumberSymbols &symbols)
 {
-    const QString field = scaleName(from);
+    const QString field = fieldName(from);
     const QString text = sourceText.trimmed();
 
     if (failure.error() == ErrorNumber::Overflow) {
         if (failure.failedStage() == ConversionStage::Formula) {
             return QCoreApplication::translate("zelmora::FailureExplanation",
-                "%1 degrees %2 is beyond the range of numbers this program can convert to %3.",
-                "%1: the text typed, in quotes; %2 and %3: the scale names, Celsius or "
-                "Fahrenheit")
-                .arg(quoted(text), field, scaleName(otherScale(from)));
+                "%1 cannot be converted to %2: the result would be beyond the range of numbers "
+                "this program can handle.",
+                "%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, "
+                "Fahrenheit or Celsius")
+                .arg(temperature(from, text), conversionTarget(otherScale(from)));
         }
         return QCoreApplication::translate("zelmora::FailureExplanation",
             "The %1 field holds %2, a number beyond the range this program can handle.",
@@ -129,37 +196,40 @@ QString explainFailure(Scale from, const QString &sourceText, const ConversionRe
             .arg(field);
     }
 
-    const QString decimalPoint = quoted(QString::fromStdU16String(symbols.decimalPoint));
+    const QString decimalPoint = separatorName(QString::fromStdU16String(symbols.decimalPoint));
     if (const auto other = otherSeparatorIn(text, symbols)) {
         const bool asDecimal = isNumber(other->asDecimal, symbols);
         const bool withoutGroups = isNumber(other->withoutGroups, symbols);
         if (!other->mayBeGrouping && asDecimal) {
             return QCoreApplication::translate("zelmora::FailureExplanation",
-                "The %1 field holds %2, which is not a number under your regional settings: "
-                "they use %3 as the decimal separator and no digit grouping. Did you mean %4?",
-                "%1: the scale name of the text field; %2: the text typed; %3: the decimal "
-                "separator; %4: the text with that separator in place; %2 to %4 in quotes")
+                "The %1 field holds %2, which this program cannot read as a number: your "
+                "regional settings use %3 as the decimal separator. Did you mean %4?",
+                "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
+                "decimal separator, named, such as \"the comma (,)\"; %4: the text with that "
+                "separator in place, in quotes")
                 .arg(field, quoted(text), decimalPoint, quoted(other->asDecimal));
         }
         // "1.000" may be one thousand or one: give both readings, or none.
         if (other->mayBeGrouping && asDecimal && withoutGroups) {
             return QCoreApplication::translate("zelmora::FailureExplanation",
-                "The %1 field holds %2, which is not a number under your regional settings: "
-                "they accept no digit grouping. Type %3 for the whole number, or %4 if %5 was "
-                "meant as the decimal separator.",
-                "%1: the scale name of the text field; %2: the text typed; %3: the text without "
-                "the separator, such as 1000; %4: the text with the decimal separator of the "
-                "regional settings in its place, such as 1,000; %5: the separator typed; %2 to "
-                "%5 in quotes")
-                .arg(field, quoted(text), quoted(other->withoutGroups), quoted(other->asDecimal),
-                    quoted(other->separator));
+                "The %1 field holds %2, which this program cannot read as a number: it accepts "
+                "no digit grouping, and your regional settings use %3 as the decimal separator. "
+                "Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal "
+                "separator.",
+                "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
+                "decimal separator of the regional settings, named, such as \"the comma (,)\"; "
+                "%4: the text without the separator typed, such as 1000, in quotes; %5: the "
+                "separator typed, named, such as \"the full stop (.)\"; %6: the text with the "
+                "decimal separator in its place, such as 1,000, in quotes")
+                .arg(field, quoted(text), decimalPoint, quoted(other->withoutGroups),
+                    separatorName(other->separator), quoted(other->asDecimal));
         }
         if (other->mayBeGrouping || withoutGroups) {
             return QCoreApplication::translate("zelmora::FailureExplanation",
-                "The %1 field holds %2, which is not a number under your regional settings: "
-                "they accept no digit grouping, and their decimal separator is %3.",
-                "%1: the scale name of the text field; %2: the text typed; %3: the decimal "
-                "separator; %2 and %3 in quotes")
+                "The %1 field holds %2, which this program cannot read as a number: it accepts "
+                "no digit grouping, and your regional settings use %3 as the decimal separator.",
+                "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
+                "decimal separator, named, such as \"the comma (,)\"")
                 .arg(field, quoted(text), decimalPoint);
         }
     }

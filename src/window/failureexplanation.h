@@ -17,7 +17,10 @@ inline constexpr int internalErrorNumber = 51;
 [[nodiscard]] QString describeError(ErrorNumber number);
 [[nodiscard]] QString describeInternalError();
 
-[[nodiscard]] QString scaleName(Scale scale);
+// The sentence for a conversion that could not finish: memory ran out, or
+// something else was thrown below the window's boundary.
+[[nodiscard]] QString explainOutOfMemory();
+[[nodiscard]] QString explainInternalFault();
 
 // One plain sentence (or two) for the error report: which field, what text,
 // whether the text or the result was out of range, and, where the text would

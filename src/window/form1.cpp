@@ -5,8 +5,9 @@
 #include "form1layout.h"
 #include "lefttorightstyle.h"
 #include "localesymbols.h"
+#include "resultannouncer.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <exception>
+#include <new>
 #include <type_traits>
 
 namespace zelmora {
@@ -155,6 +157,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     cmdF2C = controlOf<QPushButton, rowOf("cmdF2C")>(controls);
     Command3 = controlOf<QPushButton, rowOf("Command3")>(controls);
 
+    announcer = new ResultAnnouncer(this);
+
     connect(cmdC2F, &QPushButton::clicked, this, &Form1::cmdC2F_Click);
     connect(cmdF2C, &QPushButton::clicked, this, &Form1::cmdF2C_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
@@ -177,6 +181,23 @@ void Form1::Command3_Click()
     QCoreApplication::exit(0);
 }
 
+namespace {
+
+// What a screen reader says after a conversion: the scale and the new text of
+// the field written.
+QString announcementOf(Scale to, const QString &text)
+{
+    const QString message = to == Scale::Celsius
+        ? QCoreApplication::translate("zelmora::Form1", "Celsius: %1",
+            "said by a screen reader after a conversion; %1: the new text of the Celsius field")
+        : QCoreApplication::translate("zelmora::Form1", "Fahrenheit: %1",
+            "said by a screen reader after a conversion; %1: the new text of the Fahrenheit "
+            "field");
+    return message.arg(text);
+}
+
+} // namespace
+
 // The boundary of every conversion: a failure is an outcome, reported here,
 // and nothing thrown below (out of memory) gets past into the event loop.
 void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
@@ -186,14 +207,22 @@ void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
         const NumberSymbols symbols = numberSymbolsOf(locale());
         const ConversionResult result = convertReading(u16View(sourceText), from, symbols);
         if (result.ok()) {
-            target->setText(QString::fromStdU16String(result.text()));
+            const QString written = QString::fromStdU16String(result.text());
+            // As one edit of the whole text, unlike setText(), which would
+            // also clear what the user could undo in that field.
+            target->selectAll();
+            target->insert(written);
+            announcer->announce(
+                QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : target,
+                announcementOf(otherScale(from), written));
             return;
         }
         emit conversionFailed(static_cast<int>(result.error()), describeError(result.error()),
             explainFailure(from, sourceText, result, symbols));
-    } catch (const std::exception &error) {
-        emit conversionFailed(
-            internalErrorNumber, describeInternalError(), QString::fromLocal8Bit(error.what()));
+    } catch (const std::bad_alloc &) {
+        emit conversionFailed(internalErrorNumber, describeInternalError(), explainOutOfMemory());
+    } catch (const std::exception &) {
+        emit conversionFailed(internalErrorNumber, describeInternalError(), explainInternalFault());
     }
     source->setFocus(Qt::OtherFocusReason);
     source->selectAll();

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace zelmora {
 
+class ResultAnnouncer;
+
 // The face the window's fonts ask for, its substitutes registered with Qt.
 [[nodiscard]] QString form1FontFamily();
 
@@ -25,7 +27,9 @@ signals:
     // A conversion failed. Emitted from inside the arrow's click handler,
     // before it returns to the event loop, so a connected report may be modal;
     // once the signal returns the focus goes back to the source field with its
-    // text selected. The other field keeps its text.
+    // text selected. The other field keeps its text. A conversion that succeeds
+    // writes the other field as an edit that Ctrl+Z in that field takes back,
+    // and tells a screen reader the new text.
     void conversionFailed(int number, const QString &description, const QString &explanation);
 
 private:
@@ -39,6 +43,7 @@ private:
     QPushButton *cmdC2F = nullptr;
     QPushButton *cmdF2C = nullptr;
     QPushButton *Command3 = nullptr;
+    ResultAnnouncer *announcer = nullptr;
 };
 
 } // namespace zelmora

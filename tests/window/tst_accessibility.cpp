@@ -6,6 +6,7 @@
 
 #include "activewindow.h"
 #include "errorreport.h"
+#include "errorreportwait.h"
 #include "form1.h"
 
 #include <QAccessible>
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -33,6 +33,9 @@ private slots:
     void focusOrder();
     void fieldTextIsReadable();
     void errorReportIsAnAlert();
+    void resultIsAnnounced_data();
+    void resultIsAnnounced();
+    void nothingAnnouncedForAFailure();
 
 private:
     [[nodiscard]] QAccessibleInterface *accessibleOf(const QString &name) const
@@ -49,7 +52,7 @@ void TestAccessibility::init()
     m_form->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     QObject::connect(m_form.get(), &Form1::conversionFailed, m_form.get(),
         [this](int number, const QString &description, const QString &explanation) {
-            showErrorReport(m_form.get(), number, description, explanation);
+            showErrorReport(*m_form, number, description, explanation);
         });
     QVERIFY(testing::showActive(m_form.get()));
 }
@@ -137,29 +140,163 @@ void TestAccessibility::errorReportIsAnAlert()
     QString alertName;
     QString alertValue;
     QStringList alertTexts;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(box);
-        alertRole = alert->role();
-        alertName = alert->text(QAccessible::Name);
-        alertValue = alert->text(QAccessible::Value);
-        for (int i = 0; i < alert->childCount(); ++i)
-            alertTexts.append(alert->child(i)->text(QAccessible::Name));
-        box->accept();
-    });
-    closer.start(20);
-    QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("cmdC2F")), Qt::LeftButton);
-    closer.stop();
+    QVERIFY(testing::answerErrorReport(
+        [this] {
+            QTest::mouseClick(
+                m_form->findChild<QPushButton *>(QStringLiteral("cmdC2F")), Qt::LeftButton);
+        },
+        [&](QMessageBox &box) {
+            QAccessibleInterface *alert = QAccessible::queryAccessibleInterface(&box);
+            alertRole = alert->role();
+            alertName = alert->text(QAccessible::Name);
+            alertValue = alert->text(QAccessible::Value);
+            for (int i = 0; i < alert->childCount(); ++i)
+                alertTexts.append(alert->child(i)->text(QAccessible::Name));
+        }));
 
     QCOMPARE(alertRole, QAccessible::AlertMessage);
     QCOMPARE(alertName, QStringLiteral("Zelmora"));
     QCOMPARE(alertValue, QStringLiteral("Error 13: Type mismatch"));
-    QVERIFY2(alertTexts.contains(
-                 QStringLiteral("The Celsius field is empty. Type a number to convert.")),
-        qPrintable(alertTexts.join(" | ")));
+    // Read out in order, heading then sentence, each ending as a sentence.
+    const qsizetype heading = alertTexts.indexOf(QStringLiteral("Error 13: Type mismatch."));
+    const qsizetype sentence = alertTexts.indexOf(
+        QStringLiteral("The Celsius field is empty. Type a number to convert."));
+    QVERIFY2(heading >= 0 && sentence > heading, qPrintable(alertTexts.join(" | ")));
+}
+
+namespace {
+
+// What the program tells assistive technology, as a screen reader's bridge
+// receives it: a message announced, and for which control.
+struct Announced {
+    QObject *control;
+    QString message;
+};
+QList<Announced> announcements;
+
+// An announcement event where the toolkit has one; before that, a
+// notification that appears inside the control.
+void recordEvent(QAccessibleEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement) {
+        announcements.append(
+            {event->object(), static_cast<QAccessibleAnnouncementEvent *>(event)->message()});
+    }
+#else
+    QAccessibleInterface *shown = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectShow && shown != nullptr
+        && shown->role() == QAccessible::Notification) {
+        announcements.append({event->object()->parent(), shown->text(QAccessible::Name)});
+    }
+#endif
+}
+
+// Whether a screen reader's bridge is on; it comes on shortly after start.
+// Where the run is meant to have one, its absence is a failure, not a skip.
+bool accessibilityBridgeActive()
+{
+    static const bool active = QTest::qWaitFor([] { return QAccessible::isActive(); }, 3000);
+    if (!active && qEnvironmentVariableIsSet("ZELMORA_EXPECT_ACCESSIBILITY"))
+        qFatal("the accessibility bridge did not come on within 3 seconds");
+    return active;
+}
+
+// Records what is sent while it lives, as a screen reader's bridge would
+// receive it.
+struct Recording {
+    Recording()
+    {
+        announcements.clear();
+        QAccessible::installUpdateHandler(recordEvent);
+    }
+    ~Recording() { QAccessible::installUpdateHandler(nullptr); }
+    Recording(const Recording &) = delete;
+    Recording &operator=(const Recording &) = delete;
+};
+
+QStringList announcedFor(QObject *control)
+{
+    QStringList messages;
+    for (const Announced &announced : std::as_const(announcements)) {
+        if (announced.control == control)
+            messages.append(announced.message);
+    }
+    return messages;
+}
+
+} // namespace
+
+void TestAccessibility::resultIsAnnounced_data()
+{
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("announced");
+    // clang-format off
+    QTest::newRow("> by Space")    << "cmdC2F" << Qt::Key_Space   << "37"  << "Fahrenheit: 98.6";
+    QTest::newRow("< by Space")    << "cmdF2C" << Qt::Key_Space   << "212" << "Celsius: 100";
+    QTest::newRow("> by a click")  << "cmdC2F" << Qt::Key_unknown << "-40" << "Fahrenheit: -40";
+    QTest::newRow("< by a click")  << "cmdF2C" << Qt::Key_unknown << "0"   << "Celsius: -17.7777777777778";
+    // clang-format on
+}
+
+// The result is told while the focus stays on the arrow; pressed twice, it is
+// told twice. The events reach a screen reader only through an active bridge;
+// where there is none, what stays on the arrow is still checked.
+void TestAccessibility::resultIsAnnounced()
+{
+    QFETCH(QString, arrow);
+    QFETCH(Qt::Key, key);
+    QFETCH(QString, source);
+    QFETCH(QString, announced);
+
+    const bool bridgeActive = accessibilityBridgeActive();
+    auto *button = m_form->findChild<QPushButton *>(arrow);
+    m_form->findChild<QLineEdit *>(arrow == "cmdC2F" ? "txtC" : "txtF")->setText(source);
+    {
+        const Recording recording;
+        for (int press = 0; press < 2; ++press) {
+            if (key == Qt::Key_unknown) {
+                QTest::mouseClick(button, Qt::LeftButton);
+            } else {
+                button->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(button, key);
+            }
+        }
+    }
+    QCOMPARE(QApplication::focusWidget(), button);
+    if (bridgeActive)
+        QCOMPARE(announcedFor(button), QStringList({announced, announced}));
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The notification is there to be read while the focus stays, and gone
+    // when it moves on, so that it is not read later as news.
+    auto *notice = button->findChild<QWidget *>(QStringLiteral("resultNotice"));
+    QVERIFY(notice);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(notice);
+    QCOMPARE(spoken->role(), QAccessible::Notification);
+    QCOMPARE(spoken->text(QAccessible::Name), announced);
+    QVERIFY(notice->isVisible());
+    QVERIFY(notice->size().isEmpty());
+    QTest::keyClick(button, Qt::Key_Tab);
+    QVERIFY(!notice->isVisible());
+#endif
+    if (!bridgeActive)
+        QSKIP("no accessibility bridge on this platform: the events are checked by "
+              "tst_accessibility_atspi");
+}
+
+void TestAccessibility::nothingAnnouncedForAFailure()
+{
+    if (!accessibilityBridgeActive())
+        QSKIP("no accessibility bridge on this platform");
+    auto *button = m_form->findChild<QPushButton *>(QStringLiteral("cmdC2F"));
+    m_form->findChild<QLineEdit *>(QStringLiteral("txtC"))->setText(QStringLiteral("abc"));
+    {
+        const Recording recording;
+        QVERIFY(testing::answerErrorReport([&] { QTest::mouseClick(button, Qt::LeftButton); }));
+    }
+    QCOMPARE(announcedFor(button), QStringList());
 }
 
 QTEST_MAIN(TestAccessibility)

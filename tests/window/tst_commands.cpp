@@ -31,6 +31,9 @@ private slots:
     void commaLocale();
     void failures_data();
     void failures();
+    void undoBringsBackWhatWasWritten_data();
+    void undoBringsBackWhatWasWritten();
+    void sourceKeepsItsOwnUndo();
 
 private:
     [[nodiscard]] QLineEdit *field(const QString &name) const
@@ -163,8 +166,8 @@ void TestCommands::failures_data()
     QTest::newRow("word")                       << "cmdF2C" << "abc"     << 13 << "Type mismatch" << "The Fahrenheit field holds \u201C\u2068" "abc\u2069\u201D, which is not a number.";
     QTest::newRow("infinity")                   << "cmdC2F" << "inf"     << 13 << "Type mismatch" << "The Celsius field holds \u201C\u2068inf\u2069\u201D, which is not a number.";
     QTest::newRow("mixed scripts")              << "cmdC2F" << "3\u0667"  << 13 << "Type mismatch" << "The Celsius field holds \u201C\u2068" "3\u0667\u2069\u201D, which is not a number.";
-    QTest::newRow("overflow in the formula, C") << "cmdC2F" << "1E+308"  << 6  << "Overflow"      << "\u201C\u2068" "1E+308\u2069\u201D degrees Celsius is beyond the range of numbers this program can convert to Fahrenheit.";
-    QTest::newRow("overflow in the formula, F") << "cmdF2C" << "-1E+308" << 6  << "Overflow"      << "\u201C\u2068-1E+308\u2069\u201D degrees Fahrenheit is beyond the range of numbers this program can convert to Celsius.";
+    QTest::newRow("overflow in the formula, C") << "cmdC2F" << "1E+308"  << 6  << "Overflow"      << "\u2068" "1E+308\u2069 \u00B0C cannot be converted to Fahrenheit: the result would be beyond the range of numbers this program can handle.";
+    QTest::newRow("overflow in the formula, F") << "cmdF2C" << "-1E+308" << 6  << "Overflow"      << "\u2068-1E+308\u2069 \u00B0F cannot be converted to Celsius: the result would be beyond the range of numbers this program can handle.";
     QTest::newRow("overflow in the text")       << "cmdF2C" << "1E+309"  << 6  << "Overflow"      << "The Fahrenheit field holds \u201C\u2068" "1E+309\u2069\u201D, a number beyond the range this program can handle.";
     // clang-format on
 }
@@ -203,6 +206,67 @@ void TestCommands::failures()
     press(arrow);
     QCOMPARE(to->text(), QStringLiteral("-40"));
     QCOMPARE(failures.count(), 1);
+}
+
+void TestCommands::undoBringsBackWhatWasWritten_data()
+{
+    QTest::addColumn<QString>("arrow");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QKeySequence>("redo");
+
+    // Every key the platform gives to Redo; on Linux desktops Ctrl+Shift+Z
+    // and Ctrl+Y.
+    // clang-format off
+    for (const QKeySequence &redo : QKeySequence::keyBindings(QKeySequence::Redo)) {
+        const QString keys = redo.toString();
+        QTest::addRow("> over 100, redo by %s", qPrintable(keys))      << "cmdC2F" << "37"  << "100" << "98.6" << redo;
+        QTest::addRow("< over 36.6, redo by %s", qPrintable(keys))     << "cmdF2C" << "212" << "36.6" << "100" << redo;
+        QTest::addRow("> into an empty field, redo by %s", qPrintable(keys)) << "cmdC2F" << "0" << "" << "32" << redo;
+    }
+    // clang-format on
+}
+
+// Ctrl+Z in the field a conversion wrote gives back what the user had there;
+// Redo writes the result again. The source field is untouched throughout.
+void TestCommands::undoBringsBackWhatWasWritten()
+{
+    QFETCH(QString, arrow);
+    QFETCH(QString, source);
+    QFETCH(QString, before);
+    QFETCH(QString, written);
+    QFETCH(QKeySequence, redo);
+
+    QLineEdit *from = field(arrow == "cmdC2F" ? "txtC" : "txtF");
+    QLineEdit *to = field(arrow == "cmdC2F" ? "txtF" : "txtC");
+    from->setText(source);
+    to->setFocus();
+    QTest::keyClicks(to, before); // typed, as a user would
+    press(arrow);
+    QCOMPARE(to->text(), written);
+
+    to->setFocus();
+    QTest::keySequence(to, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(to->text(), before);
+    QTest::keySequence(to, redo);
+    QCOMPARE(to->text(), written);
+    QCOMPARE(from->text(), source);
+}
+
+// The source field's own history is its own: undoing there takes back what
+// the user typed there, not the conversion.
+void TestCommands::sourceKeepsItsOwnUndo()
+{
+    QLineEdit *txtC = field("txtC");
+    QTest::keyClicks(txtC, QStringLiteral("37"));
+    field("txtF")->setText(QStringLiteral("50"));
+    press("cmdC2F");
+    QCOMPARE(field("txtF")->text(), QStringLiteral("98.6"));
+    txtC->setFocus();
+    QTest::keySequence(txtC, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(txtC->text(), QString());
+    QCOMPARE(field("txtF")->text(), QStringLiteral("98.6"));
 }
 
 QTEST_MAIN(TestCommands)

@@ -1,17 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "activewindow.h"
 #include "errorreport.h"
+#include "errorreportwait.h"
 #include "form1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+
+#include <memory>
 
 using namespace zelmora;
+
+namespace {
+
+// The box's label that shows `text`: what a screen reader reads of it.
+QLabel *labelShowing(const QMessageBox &box, const QString &text)
+{
+    for (QLabel *label : box.findChildren<QLabel *>()) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 class TestErrorReport : public QObject {
     Q_OBJECT
@@ -19,14 +37,16 @@ class TestErrorReport : public QObject {
 private slots:
     void reportShowsNumberDescriptionAndSentence();
     void reportShowsTypedTextAsText();
+    void headingIsSpokenAsASentence();
+    void windowOwnsTheReport();
     void programGoesOnAfterTheReport();
 };
 
 void TestErrorReport::reportShowsNumberDescriptionAndSentence()
 {
     Form1 form;
-    const auto box = createErrorReport(
-        &form, 13, QStringLiteral("Type mismatch"), QStringLiteral("The Celsius field is empty."));
+    QMessageBox *box = createErrorReport(
+        form, 13, QStringLiteral("Type mismatch"), QStringLiteral("The Celsius field is empty."));
     QCOMPARE(box->windowTitle(), QStringLiteral("Zelmora"));
     QCOMPARE(box->text(), QStringLiteral("Error 13: Type mismatch"));
     QCOMPARE(box->informativeText(), QStringLiteral("The Celsius field is empty."));
@@ -35,13 +55,58 @@ void TestErrorReport::reportShowsNumberDescriptionAndSentence()
     QCOMPARE(box->parentWidget(), &form);
 }
 
+// The labels are found by what they show: if a later toolkit showed the
+// sentence some other way, this fails rather than the markup going unnoticed.
 void TestErrorReport::reportShowsTypedTextAsText()
 {
-    const auto box = createErrorReport(nullptr, 13, QStringLiteral("Type mismatch"),
-        QStringLiteral("The Celsius field holds <b>1</b>."));
-    auto *informative = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"));
+    Form1 form;
+    const QString sentence = QStringLiteral("The Celsius field holds <b>1</b>.");
+    QMessageBox *box = createErrorReport(form, 13, QStringLiteral("Type mismatch"), sentence);
+    QLabel *informative = labelShowing(*box, sentence);
     QVERIFY(informative);
     QCOMPARE(informative->textFormat(), Qt::PlainText);
+    QLabel *heading = labelShowing(*box, box->text());
+    QVERIFY(heading);
+    QCOMPARE(heading->textFormat(), Qt::PlainText);
+}
+
+// On screen the heading has no full stop; spoken, it ends as a sentence, so
+// that the explanation after it is heard as a sentence of its own.
+void TestErrorReport::headingIsSpokenAsASentence()
+{
+    Form1 form;
+    QMessageBox *box = createErrorReport(form, 6, QStringLiteral("Overflow"),
+        QStringLiteral("The Celsius field holds a number beyond the range."));
+    QLabel *heading = labelShowing(*box, QStringLiteral("Error 6: Overflow"));
+    QVERIFY(heading);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(heading);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->text(QAccessible::Name), QStringLiteral("Error 6: Overflow."));
+    QAccessibleInterface *sentence = QAccessible::queryAccessibleInterface(
+        labelShowing(*box, QStringLiteral("The Celsius field holds a number beyond the range.")));
+    QVERIFY(sentence);
+    QCOMPARE(sentence->text(QAccessible::Name),
+        QStringLiteral("The Celsius field holds a number beyond the range."));
+}
+
+// One owner: the window. A report still open when the window goes is deleted
+// with it, once (AddressSanitizer sees a second delete); one dismissed is gone.
+void TestErrorReport::windowOwnsTheReport()
+{
+    auto form = std::make_unique<Form1>();
+    const QPointer<QMessageBox> open
+        = createErrorReport(*form, 13, QStringLiteral("Type mismatch"), QStringLiteral("x"));
+    form.reset();
+    QVERIFY(open.isNull());
+
+    Form1 window;
+    QVERIFY(testing::showActive(&window));
+    QPointer<QMessageBox> shown;
+    QVERIFY(testing::answerErrorReport(
+        [&] { showErrorReport(window, 13, QStringLiteral("Type mismatch"), QStringLiteral("y")); },
+        [&](QMessageBox &box) { shown = &box; }));
+    QVERIFY(shown.isNull());
+    QVERIFY(window.findChildren<QMessageBox *>().isEmpty());
 }
 
 // The whole road of a failure, with the real modal box: shown, dismissed, and
@@ -51,7 +116,7 @@ void TestErrorReport::programGoesOnAfterTheReport()
     Form1 form;
     QObject::connect(&form, &Form1::conversionFailed, &form,
         [&form](int number, const QString &description, const QString &explanation) {
-            showErrorReport(&form, number, description, explanation);
+            showErrorReport(form, number, description, explanation);
         });
     QVERIFY(testing::showActive(&form));
     auto *txtC = form.findChild<QLineEdit *>(QStringLiteral("txtC"));
@@ -61,17 +126,15 @@ void TestErrorReport::programGoesOnAfterTheReport()
 
     QString shownText;
     QString shownInformative;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-            shownText = box->text();
-            shownInformative = box->informativeText();
-            QTest::keyClick(box, Qt::Key_Return);
-        }
-    });
-    closer.start(20);
-    QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("cmdC2F")), Qt::LeftButton);
-    closer.stop();
+    QVERIFY(testing::answerErrorReport(
+        [&] {
+            QTest::mouseClick(
+                form.findChild<QPushButton *>(QStringLiteral("cmdC2F")), Qt::LeftButton);
+        },
+        [&](QMessageBox &box) {
+            shownText = box.text();
+            shownInformative = box.informativeText();
+        }));
 
     QCOMPARE(shownText, QStringLiteral("Error 13: Type mismatch"));
     QVERIFY2(shownInformative.contains(QStringLiteral("\u201C\u2068"

@@ -28,6 +28,8 @@ private slots:
     void sentence_data();
     void sentence();
     void longPasteIsCutAtAWholeCharacter();
+    void otherSeparatorIsNamedByItsCodePoint();
+    void fahrenheitRoles();
 };
 
 void TestFailureExplanation::sentence_data()
@@ -36,38 +38,47 @@ void TestFailureExplanation::sentence_data()
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("expected");
 
-    const QString notUnderSettings
-        = QStringLiteral("The Celsius field holds %1, which is not a number under your regional "
-                         "settings: ");
+    const QString cannotRead = QStringLiteral(
+        "The Celsius field holds %1, which this program cannot read as a number: ");
     const auto didYouMean = [&](const QString &text, const QString &point, const QString &meant) {
-        return notUnderSettings.arg(q(text))
-            + QStringLiteral("they use %1 as the decimal separator and no digit grouping. Did "
-                             "you mean %2?")
-                  .arg(q(point), q(meant));
+        return cannotRead.arg(q(text))
+            + QStringLiteral("your regional settings use %1 as the decimal separator. Did you "
+                             "mean %2?")
+                  .arg(point, q(meant));
     };
-    const auto bothReadings = [&](const QString &text, const QString &whole, const QString &decimal,
-                                  const QString &typed) {
-        return notUnderSettings.arg(q(text))
-            + QStringLiteral("they accept no digit grouping. Type %1 for the whole number, or "
-                             "%2 if %3 was meant as the decimal separator.")
-                  .arg(q(whole), q(decimal), q(typed));
+    const auto noGrouping = [&](const QString &text, const QString &point) {
+        return cannotRead.arg(q(text))
+            + QStringLiteral("it accepts no digit grouping, and your regional settings use %1 as "
+                             "the decimal separator.")
+                  .arg(point);
     };
-    const auto noReading = [&](const QString &text, const QString &point) {
-        return notUnderSettings.arg(q(text))
-            + QStringLiteral("they accept no digit grouping, and their decimal separator is %1.")
-                  .arg(q(point));
+    const auto bothReadings = [&](const QString &text, const QString &point, const QString &whole,
+                                  const QString &typed, const QString &decimal) {
+        return noGrouping(text, point)
+            + QStringLiteral(" Type %1 if %2 was meant to group digits, or %3 if it was meant as "
+                             "the decimal separator.")
+                  .arg(q(whole), typed, q(decimal));
     };
+    const QString comma = QStringLiteral("the comma (,)");
+    const QString stop = QStringLiteral("the full stop (.)");
+    const QString arabic = QStringLiteral("the Arabic decimal separator (\u066B)");
 
     // clang-format off
-    QTest::newRow("full stop where a comma is used") << "de_DE" << "36.6"      << didYouMean("36.6", ",", "36,6");
-    QTest::newRow("comma where a full stop is used") << "en_US" << "1,5"       << didYouMean("1,5", ".", "1.5");
-    QTest::newRow("four digits after: a decimal")    << "de_DE" << "1.0000"    << didYouMean("1.0000", ",", "1,0000");
+    QTest::newRow("full stop where a comma is used") << "de_DE" << "36.6"      << didYouMean("36.6", comma, "36,6");
+    QTest::newRow("comma where a full stop is used") << "en_US" << "1,5"       << didYouMean("1,5", stop, "1.5");
+    QTest::newRow("four digits after: a decimal")    << "de_DE" << "1.0000"    << didYouMean("1.0000", comma, "1,0000");
+    QTest::newRow("full stop where ar_EG has \u066B") << "ar_EG" << "1.5"      << didYouMean("1.5", arabic, "1\u066B" "5");
     // Three digits after the other separator may be grouping: both readings.
-    QTest::newRow("1.000 under de_DE")               << "de_DE" << "1.000"     << bothReadings("1.000", "1000", "1,000", ".");
-    QTest::newRow("1,000 under en_US")               << "en_US" << "1,000"     << bothReadings("1,000", "1000", "1.000", ",");
-    QTest::newRow("12.345 under de_DE")              << "de_DE" << "12.345"    << bothReadings("12.345", "12345", "12,345", ".");
-    QTest::newRow("two groups: no decimal reading")  << "de_DE" << "1.000.000" << noReading("1.000.000", ",");
+    QTest::newRow("1.000 under de_DE")               << "de_DE" << "1.000"     << bothReadings("1.000", comma, "1000", stop, "1,000");
+    QTest::newRow("1,000 under en_US")               << "en_US" << "1,000"     << bothReadings("1,000", stop, "1000", comma, "1.000");
+    QTest::newRow("12.345 under de_DE")              << "de_DE" << "12.345"    << bothReadings("12.345", comma, "12345", stop, "12,345");
+    QTest::newRow("two groups: no decimal reading")  << "de_DE" << "1.000.000" << noGrouping("1.000.000", comma);
     QTest::newRow("not a number either way")         << "de_DE" << "1.5x"      << QStringLiteral("The Celsius field holds %1, which is not a number.").arg(q("1.5x"));
+    QTest::newRow("empty")                           << "en_US" << ""          << QStringLiteral("The Celsius field is empty. Type a number to convert.");
+    QTest::newRow("blanks only")                     << "en_US" << "   "       << QStringLiteral("The Celsius field is empty. Type a number to convert.");
+    QTest::newRow("beyond a double in the field")    << "en_US" << "1E+309"    << QStringLiteral("The Celsius field holds %1, a number beyond the range this program can handle.").arg(q("1E+309"));
+    // The result too large: a temperature with its unit, not in quotes.
+    QTest::newRow("beyond a double in the result")   << "de_DE" << " 37E306 "  << QStringLiteral("\u2068" "37E306\u2069 \u00B0C cannot be converted to Fahrenheit: the result would be beyond the range of numbers this program can handle.");
     // A right-to-left override in the text stays inside its isolate.
     QTest::newRow("right-to-left override")          << "en_US" << "\u202E12abc" << QStringLiteral("The Celsius field holds %1, which is not a number.").arg(q("\u202E12abc"));
     // clang-format on
@@ -111,6 +122,39 @@ void TestFailureExplanation::longPasteIsCutAtAWholeCharacter()
     const ConversionResult plainFailure = convertReading(u16View(plain), Scale::Celsius, symbols);
     QVERIFY(explainFailure(Scale::Celsius, plain, plainFailure, symbols)
                 .contains(q(QString(39, u'b') + u'\u2026')));
+}
+
+// A separator without a name of its own stands out by its code point.
+void TestFailureExplanation::otherSeparatorIsNamedByItsCodePoint()
+{
+    NumberSymbols symbols;
+    symbols.decimalPoint = u"\u00B7";
+    const QString source = QStringLiteral("2.5");
+    const ConversionResult failure = convertReading(u16View(source), Scale::Celsius, symbols);
+    QCOMPARE(explainFailure(Scale::Celsius, source, failure, symbols),
+        QStringLiteral("The Celsius field holds %1, which this program cannot read as a number: "
+                       "your regional settings use the character %2 (U+00B7) as the decimal "
+                       "separator. Did you mean %3?")
+            .arg(q(source), q(QStringLiteral("\u00B7")),
+                q(QStringLiteral("2\u00B7"
+                                 "5"))));
+}
+
+// The Fahrenheit field, its unit and Celsius as the target: each role its own.
+void TestFailureExplanation::fahrenheitRoles()
+{
+    const NumberSymbols symbols = numberSymbolsOf(QLocale(QStringLiteral("en_US")));
+    for (const auto &[source, expected] :
+        {std::pair {
+             QString(), QStringLiteral("The Fahrenheit field is empty. Type a number to convert.")},
+            std::pair {QStringLiteral("-1E308"),
+                QStringLiteral("\u2068-1E308\u2069 \u00B0F cannot be converted to Celsius: the "
+                               "result would be beyond the range of numbers this program can "
+                               "handle.")}}) {
+        const ConversionResult failure
+            = convertReading(u16View(source), Scale::Fahrenheit, symbols);
+        QCOMPARE(explainFailure(Scale::Fahrenheit, source, failure, symbols), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFailureExplanation)

@@ -24,8 +24,6 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
-#include <memory>
-
 using namespace zelmora;
 
 namespace {
@@ -155,33 +153,22 @@ void TestTranslations::cleanup()
     QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
 }
 
-// Language, right to left, and whether the toolkit's catalogue is expected
-// to say so too; one row per language the program speaks.
+// The languages the build compiles catalogues for, as the build lists them.
+static QStringList buildLanguages()
+{
+    return QStringLiteral(ZELMORA_LANGUAGES).split(u',', Qt::SkipEmptyParts);
+}
+
+// One row per language the build lists, named by its code, with whether it
+// is written right to left.
 static void languageRows()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<bool>("rightToLeft");
-    // clang-format off
-    QTest::newRow("English")              << "en"    << false;
-    QTest::newRow("German")               << "de"    << false;
-    QTest::newRow("French")               << "fr"    << false;
-    QTest::newRow("Spanish")              << "es"    << false;
-    QTest::newRow("Italian")              << "it"    << false;
-    QTest::newRow("Brazilian Portuguese") << "pt_BR" << false;
-    QTest::newRow("Dutch")                << "nl"    << false;
-    QTest::newRow("Polish")               << "pl"    << false;
-    QTest::newRow("Russian")              << "ru"    << false;
-    QTest::newRow("Ukrainian")            << "uk"    << false;
-    QTest::newRow("Czech")                << "cs"    << false;
-    QTest::newRow("Swedish")              << "sv"    << false;
-    QTest::newRow("Turkish")              << "tr"    << false;
-    QTest::newRow("Arabic")               << "ar"    << true;
-    QTest::newRow("Hebrew")               << "he"    << true;
-    QTest::newRow("Persian")              << "fa"    << true;
-    QTest::newRow("Japanese")             << "ja"    << false;
-    QTest::newRow("Simplified Chinese")   << "zh_CN" << false;
-    QTest::newRow("Korean")               << "ko"    << false;
-    // clang-format on
+    for (const QString &language : buildLanguages()) {
+        QTest::newRow(qPrintable(language))
+            << language << (QLocale(language).textDirection() == Qt::RightToLeft);
+    }
 }
 
 void TestTranslations::catalogueIsCompleteAndTrue_data()
@@ -215,10 +202,13 @@ void TestTranslations::everyCatalogueIsCompiledIn()
     sources.replaceInStrings(
         QRegularExpression(QStringLiteral("^zelmora_(.*)\\.ts$")), QStringLiteral("\\1"));
     QStringList compiled = programLanguages();
+    QStringList listed = buildLanguages();
     sources.sort();
     compiled.sort();
+    listed.sort();
     QCOMPARE(compiled, sources);
-    QCOMPARE(compiled.size(), 19);
+    QCOMPARE(compiled, listed);
+    QVERIFY(listed.contains(QStringLiteral("en")));
 }
 
 void TestTranslations::reportsInTheLanguage_data()
@@ -248,11 +238,12 @@ void TestTranslations::reportsInTheLanguage()
 
     const QList<Message> catalogue = readCatalogue(language);
     const QList<Report> reports = fourReports();
+    QWidget window;
     for (qsizetype i = 0; i < reports.size(); ++i) {
         const Report &report = reports[i];
         QCOMPARE(report.number, m_english[i].number);
-        const auto box
-            = createErrorReport(nullptr, report.number, report.description, report.explanation);
+        const QMessageBox *box
+            = createErrorReport(window, report.number, report.description, report.explanation);
         QVERIFY(box->text().contains(QString::number(report.number)));
         QVERIFY(box->text().contains(report.description));
         QCOMPARE(box->informativeText(), report.explanation);

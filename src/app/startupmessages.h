@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace zelmora {
+
+// While the toolkit starts, its messages are held back: if it cannot start
+// (no display, a platform plugin missing or failing to load) it ends the
+// process with a fatal message of several lines and a core dump, and advises
+// reinstalling. Instead the program says what went wrong in one line and
+// exits with status 1.
+void holdStartupMessages();
+
+// The toolkit has started: the messages held are passed on as they came, and
+// every later one goes straight through.
+void releaseStartupMessages();
+
+} // namespace zelmora
