@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation>Programu během převodu došla paměť. Druhé pole si ponechává svůj text; zavřete jiné programy a zkuste to znovu.</translation>
+        <translation>Programu během převodu došla paměť. Text v druhém poli zůstal beze změny; zavřete jiné programy a zkuste to znovu.</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Převod se zastavil kvůli vnitřní chybě programu. Druhé pole si ponechává svůj text.</translation>
+        <translation>Převod se zastavil kvůli vnitřní chybě programu. Text v druhém poli zůstal beze změny.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
@@ -133,7 +133,7 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Pole pro stupně %1 obsahuje %2, což tento program nedokáže přečíst jako číslo: nepřijímá seskupování číslic a oddělovačem desetinných míst je ve vašem místním nastavení %3. Zadejte %4, pokud %5 slouží k seskupení číslic, nebo %6, pokud jde o oddělovač desetinných míst.</translation>
+        <translation>Pole pro stupně %1 obsahuje %2, což tento program nedokáže přečíst jako číslo: nepřijímá seskupování číslic a oddělovačem desetinných míst je ve vašem místním nastavení %3. Zadejte %4, pokud %5 slouží k seskupování číslic, nebo %6, pokud jde o oddělovač desetinných míst.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Celsius: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
-        <translation>Celsius: %1</translation>
+        <translation>Stupně Celsia: %1</translation>
     </message>
     <message>
         <source>Fahrenheit: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
-        <translation>Fahrenheit: %1</translation>
+        <translation>Stupně Fahrenheita: %1</translation>
     </message>
 </context>
 </TS>

@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Im %1-Feld steht %2 – das kann dieses Programm nicht als Zahl lesen: Das Dezimaltrennzeichen Ihrer Regionseinstellungen ist %3. Meinten Sie %4?</translation>
+        <translation>Im %1-Feld steht %2 – das kann dieses Programm nicht als Zahl erkennen: Das Dezimaltrennzeichen Ihrer Regionseinstellungen ist %3. Meinten Sie %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Im %1-Feld steht %2 – das kann dieses Programm nicht als Zahl lesen: Es akzeptiert keine Zifferngruppierung, und das Dezimaltrennzeichen Ihrer Regionseinstellungen ist %3. Geben Sie %4 ein, wenn %5 Ziffern gruppieren sollte, oder %6, wenn das Zeichen als Dezimaltrennzeichen gemeint war.</translation>
+        <translation>Im %1-Feld steht %2 – das kann dieses Programm nicht als Zahl erkennen: Es akzeptiert keine Zifferngruppierung, und das Dezimaltrennzeichen Ihrer Regionseinstellungen ist %3. Geben Sie %4 ein, wenn %5 Ziffern gruppieren sollte, oder %6, wenn das Zeichen als Dezimaltrennzeichen gemeint war.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Im %1-Feld steht %2 – das kann dieses Programm nicht als Zahl lesen: Es akzeptiert keine Zifferngruppierung, und das Dezimaltrennzeichen Ihrer Regionseinstellungen ist %3.</translation>
+        <translation>Im %1-Feld steht %2 – das kann dieses Programm nicht als Zahl erkennen: Es akzeptiert keine Zifferngruppierung, und das Dezimaltrennzeichen Ihrer Regionseinstellungen ist %3.</translation>
     </message>
 </context>
 <context>

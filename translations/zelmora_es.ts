@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation>El programa se quedó sin memoria durante la conversión. El otro campo conserva su texto; cierre otros programas e inténtelo de nuevo.</translation>
+        <translation>El programa se ha quedado sin memoria durante la conversión. El otro campo conserva su texto; cierre otros programas e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>La conversión se detuvo por un error interno del programa. El otro campo conserva su texto.</translation>
+        <translation>La conversión se ha interrumpido por un error interno del programa. El otro campo conserva su texto.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>El campo %1 contiene %2, que este programa no puede leer como número: su configuración regional usa %3 como separador decimal. ¿Quería decir %4?</translation>
+        <translation>El campo %1 contiene %2, que este programa no puede interpretar como número: su configuración regional usa %3 como separador decimal. ¿Quería decir %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>El campo %1 contiene %2, que este programa no puede leer como número: no admite agrupación de dígitos y su configuración regional usa %3 como separador decimal. Escriba %4 si %5 debía agrupar dígitos, o %6 si debía ser el separador decimal.</translation>
+        <translation>El campo %1 contiene %2, que este programa no puede interpretar como número: no admite agrupación de dígitos y su configuración regional usa %3 como separador decimal. Escriba %4 si %5 debía agrupar dígitos, o %6 si debía ser el separador decimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>El campo %1 contiene %2, que este programa no puede leer como número: no admite agrupación de dígitos y su configuración regional usa %3 como separador decimal.</translation>
+        <translation>El campo %1 contiene %2, que este programa no puede interpretar como número: no admite agrupación de dígitos y su configuración regional usa %3 como separador decimal.</translation>
     </message>
 </context>
 <context>

@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>La conversion s’est arrêtée sur une erreur interne du programme. L’autre champ conserve son texte.</translation>
+        <translation>La conversion a été interrompue par une erreur interne du programme. L’autre champ conserve son texte.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Le champ %1 contient %2, que ce programme ne peut pas lire comme un nombre&#xa0;: vos paramètres régionaux utilisent %3 comme séparateur décimal. Vouliez-vous dire %4&#xa0;?</translation>
+        <translation>Le champ %1 contient %2, que ce programme ne peut pas interpréter comme un nombre&#xa0;: vos paramètres régionaux utilisent %3 comme séparateur décimal. Vouliez-vous dire %4&#xa0;?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Le champ %1 contient %2, que ce programme ne peut pas lire comme un nombre&#xa0;: il n’accepte aucun groupement des chiffres, et vos paramètres régionaux utilisent %3 comme séparateur décimal. Saisissez %4 si %5 devait grouper les chiffres, ou %6 si ce signe devait servir de séparateur décimal.</translation>
+        <translation>Le champ %1 contient %2, que ce programme ne peut pas interpréter comme un nombre&#xa0;: il n’accepte aucun groupement des chiffres, et vos paramètres régionaux utilisent %3 comme séparateur décimal. Saisissez %4 si %5 devait servir à grouper les chiffres, ou %6 si ce signe devait servir de séparateur décimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Le champ %1 contient %2, que ce programme ne peut pas lire comme un nombre&#xa0;: il n’accepte aucun groupement des chiffres, et vos paramètres régionaux utilisent %3 comme séparateur décimal.</translation>
+        <translation>Le champ %1 contient %2, que ce programme ne peut pas interpréter comme un nombre&#xa0;: il n’accepte aucun groupement des chiffres, et vos paramètres régionaux utilisent %3 comme séparateur décimal.</translation>
     </message>
 </context>
 <context>

@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Il campo %1 contiene %2, che questo programma non riesce a leggere come numero: le impostazioni internazionali in uso prevedono %3 come separatore decimale. Forse si intendeva %4?</translation>
+        <translation>Il campo %1 contiene %2, che questo programma non riesce a interpretare come numero: le impostazioni internazionali in uso prevedono %3 come separatore decimale. Forse si intendeva %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Il campo %1 contiene %2, che questo programma non riesce a leggere come numero: il programma non accetta il raggruppamento delle cifre e le impostazioni internazionali in uso prevedono %3 come separatore decimale. Digitare %4 se %5 doveva raggruppare le cifre, oppure %6 se doveva essere il separatore decimale.</translation>
+        <translation>Il campo %1 contiene %2, che questo programma non riesce a interpretare come numero: il programma non accetta il raggruppamento delle cifre e le impostazioni internazionali in uso prevedono %3 come separatore decimale. Digitare %4 se %5 serviva a raggruppare le cifre, oppure %6 se doveva essere il separatore decimale.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Il campo %1 contiene %2, che questo programma non riesce a leggere come numero: il programma non accetta il raggruppamento delle cifre e le impostazioni internazionali in uso prevedono %3 come separatore decimale.</translation>
+        <translation>Il campo %1 contiene %2, che questo programma non riesce a interpretare come numero: il programma non accetta il raggruppamento delle cifre e le impostazioni internazionali in uso prevedono %3 come separatore decimale.</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,7 @@
     <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Het veld %1 bevat %2, wat geen getal is.</translation>
+        <translation>Het veld %1 bevat %2, en dat is geen getal.</translation>
     </message>
     <message>
         <source>the comma (,)</source>
@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation>Het programma had tijdens het omrekenen niet genoeg geheugen. Het andere veld houdt zijn tekst; sluit andere programma’s en probeer het opnieuw.</translation>
+        <translation>Het programma had tijdens het omrekenen niet genoeg geheugen. Het andere veld behoudt zijn tekst; sluit andere programma’s en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Het omrekenen is gestopt door een interne fout in het programma. Het andere veld houdt zijn tekst.</translation>
+        <translation>Het omrekenen is gestopt door een interne fout in het programma. Het andere veld behoudt zijn tekst.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Het veld %1 bevat %2, wat dit programma niet als getal kan lezen: uw landinstellingen gebruiken %3 als decimaalteken. Bedoelde u %4?</translation>
+        <translation>Het veld %1 bevat %2, en dat herkent dit programma niet als getal: uw landinstellingen gebruiken %3 als decimaalteken. Bedoelde u %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Het veld %1 bevat %2, wat dit programma niet als getal kan lezen: het accepteert geen cijfergroepering en uw landinstellingen gebruiken %3 als decimaalteken. Typ %4 als %5 cijfers moest groeperen, of %6 als dat teken als decimaalteken bedoeld was.</translation>
+        <translation>Het veld %1 bevat %2, en dat herkent dit programma niet als getal: het accepteert geen cijfergroepering en uw landinstellingen gebruiken %3 als decimaalteken. Typ %4 als %5 bedoeld was om cijfers te groeperen, of %6 als dat teken als decimaalteken bedoeld was.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Het veld %1 bevat %2, wat dit programma niet als getal kan lezen: het accepteert geen cijfergroepering en uw landinstellingen gebruiken %3 als decimaalteken.</translation>
+        <translation>Het veld %1 bevat %2, en dat herkent dit programma niet als getal: het accepteert geen cijfergroepering en uw landinstellingen gebruiken %3 als decimaalteken.</translation>
     </message>
 </context>
 <context>

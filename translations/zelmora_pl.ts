@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation>Programowi zabrakło pamięci podczas przeliczania. Drugie pole zachowuje swój tekst; zamknij inne programy i spróbuj ponownie.</translation>
+        <translation>Programowi zabrakło pamięci podczas przeliczania. Drugie pole pozostało bez zmian; zamknij inne programy i spróbuj ponownie.</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Przeliczanie przerwał wewnętrzny błąd programu. Drugie pole zachowuje swój tekst.</translation>
+        <translation>Przeliczanie przerwał wewnętrzny błąd programu. Drugie pole pozostało bez zmian.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
@@ -133,7 +133,7 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Pole stopni %1 zawiera %2, czego ten program nie potrafi odczytać jako liczby: nie dopuszcza on grupowania cyfr, a separatorem dziesiętnym w bieżących ustawieniach regionalnych jest %3. Wpisz %4, jeśli %5 służy tu do grupowania cyfr, lub %6, jeśli jest separatorem dziesiętnym.</translation>
+        <translation>Pole stopni %1 zawiera %2, czego ten program nie potrafi odczytać jako liczby: nie dopuszcza on grupowania cyfr, a separatorem dziesiętnym w bieżących ustawieniach regionalnych jest %3. Wpisz %4, jeśli %5 służy tu do grupowania cyfr, lub %6, jeśli ma to być separator dziesiętny.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
@@ -166,12 +166,12 @@
     <message>
         <source>Celsius: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
-        <translation>Celsjusz: %1</translation>
+        <translation>Stopnie Celsjusza: %1</translation>
     </message>
     <message>
         <source>Fahrenheit: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
-        <translation>Fahrenheit: %1</translation>
+        <translation>Stopnie Fahrenheita: %1</translation>
     </message>
 </context>
 </TS>

@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>O campo %1 contém %2, que este programa não consegue ler como número: as suas configurações regionais usam %3 como separador decimal. Você quis dizer %4?</translation>
+        <translation>O campo %1 contém %2, que este programa não consegue interpretar como número: as suas configurações regionais usam %3 como separador decimal. Você quis dizer %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>O campo %1 contém %2, que este programa não consegue ler como número: ele não aceita agrupamento de dígitos, e as suas configurações regionais usam %3 como separador decimal. Digite %4 se %5 deveria agrupar dígitos, ou %6 se deveria ser o separador decimal.</translation>
+        <translation>O campo %1 contém %2, que este programa não consegue interpretar como número: ele não aceita agrupamento de dígitos, e as suas configurações regionais usam %3 como separador decimal. Digite %4 se %5 servia para agrupar dígitos, ou %6 se devia ser o separador decimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>O campo %1 contém %2, que este programa não consegue ler como número: ele não aceita agrupamento de dígitos, e as suas configurações regionais usam %3 como separador decimal.</translation>
+        <translation>O campo %1 contém %2, que este programa não consegue interpretar como número: ele não aceita agrupamento de dígitos, e as suas configurações regionais usam %3 como separador decimal.</translation>
     </message>
 </context>
 <context>

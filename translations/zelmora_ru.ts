@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Поле температуры %1 содержит %2, и эта программа не может прочитать это как число: в ваших региональных параметрах десятичный разделитель&#xa0;— %3. Возможно, имелось в виду %4?</translation>
+        <translation>Поле температуры %1 содержит %2, но программа не может распознать этот текст как число: в ваших региональных параметрах десятичный разделитель&#xa0;— %3. Возможно, вы имели в виду %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Поле температуры %1 содержит %2, и эта программа не может прочитать это как число: группировка разрядов в ней не допускается, а в ваших региональных параметрах десятичный разделитель&#xa0;— %3. Введите %4, если %5 здесь разделяет группы разрядов, или %6, если это десятичный разделитель.</translation>
+        <translation>Поле температуры %1 содержит %2, но программа не может распознать этот текст как число: группировка разрядов не поддерживается, а в ваших региональных параметрах десятичный разделитель&#xa0;— %3. Введите %4, если %5 здесь разделяет группы разрядов, или %6, если имелся в виду десятичный разделитель.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Поле температуры %1 содержит %2, и эта программа не может прочитать это как число: группировка разрядов в ней не допускается, а в ваших региональных параметрах десятичный разделитель&#xa0;— %3.</translation>
+        <translation>Поле температуры %1 содержит %2, но программа не может распознать этот текст как число: группировка разрядов не поддерживается, а в ваших региональных параметрах десятичный разделитель&#xa0;— %3.</translation>
     </message>
 </context>
 <context>
@@ -166,12 +166,12 @@
     <message>
         <source>Celsius: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
-        <translation>Цельсий: %1</translation>
+        <translation>Температура по Цельсию: %1</translation>
     </message>
     <message>
         <source>Fahrenheit: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
-        <translation>Фаренгейт: %1</translation>
+        <translation>Температура по Фаренгейту: %1</translation>
     </message>
 </context>
 </TS>

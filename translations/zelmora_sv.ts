@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation>Programmet fick slut på minne under omvandlingen. Det andra fältet behåller sin text; stäng andra program och försök igen.</translation>
+        <translation>Programmet fick slut på minne under omvandlingen. Texten i det andra fältet är oförändrad; stäng andra program och försök igen.</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Omvandlingen avbröts av ett internt fel i programmet. Det andra fältet behåller sin text.</translation>
+        <translation>Omvandlingen avbröts av ett internt fel i programmet. Texten i det andra fältet är oförändrad.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Fältet %1 innehåller %2, som programmet inte kan läsa som ett tal: dina nationella inställningar använder %3 som decimaltecken. Menade du %4?</translation>
+        <translation>Fältet %1 innehåller %2, vilket programmet inte kan tolka som ett tal: dina nationella inställningar använder %3 som decimaltecken. Menade du %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Fältet %1 innehåller %2, som programmet inte kan läsa som ett tal: det tillåter ingen siffergruppering, och dina nationella inställningar använder %3 som decimaltecken. Skriv %4 om %5 var tänkt att gruppera siffror, eller %6 om tecknet var tänkt som decimaltecken.</translation>
+        <translation>Fältet %1 innehåller %2, vilket programmet inte kan tolka som ett tal: det tillåter ingen siffergruppering, och dina nationella inställningar använder %3 som decimaltecken. Skriv %4 om %5 var tänkt att gruppera siffror, eller %6 om tecknet var tänkt som decimaltecken.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Fältet %1 innehåller %2, som programmet inte kan läsa som ett tal: det tillåter ingen siffergruppering, och dina nationella inställningar använder %3 som decimaltecken.</translation>
+        <translation>Fältet %1 innehåller %2, vilket programmet inte kan tolka som ett tal: det tillåter ingen siffergruppering, och dina nationella inställningar använder %3 som decimaltecken.</translation>
     </message>
 </context>
 <context>

@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation>Dönüştürme sırasında programın belleği yetmedi. Diğer alan metnini koruyor; başka programları kapatıp yeniden deneyin.</translation>
+        <translation>Dönüştürme sırasında programın belleği yetmedi. Diğer alandaki metin değişmedi; başka programları kapatıp yeniden deneyin.</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Dönüştürme, programdaki bir iç hata nedeniyle durdu. Diğer alan metnini koruyor.</translation>
+        <translation>Dönüştürme, programdaki bir iç hata nedeniyle durdu. Diğer alandaki metin değişmedi.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>

@@ -105,12 +105,12 @@
     <message>
         <source>Celsius</source>
         <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
-        <translation>у градуси Цельсія</translation>
+        <translation>на градуси Цельсія</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
-        <translation>у градуси Фаренгейта</translation>
+        <translation>на градуси Фаренгейта</translation>
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Поле температури %1 містить %2, і ця програма не може прочитати це як число: у ваших регіональних параметрах десятковий роздільник&#xa0;— %3. Можливо, ви мали на увазі %4?</translation>
+        <translation>Поле температури %1 містить %2, але програма не може розпізнати цей текст як число: у ваших регіональних параметрах десятковий роздільник&#xa0;— %3. Можливо, ви мали на увазі %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Поле температури %1 містить %2, і ця програма не може прочитати це як число: вона не допускає групування розрядів, а у ваших регіональних параметрах десятковий роздільник&#xa0;— %3. Введіть %4, якщо %5 тут розділяє групи розрядів, або %6, якщо це десятковий роздільник.</translation>
+        <translation>Поле температури %1 містить %2, але програма не може розпізнати цей текст як число: вона не підтримує групування розрядів, а у ваших регіональних параметрах десятковий роздільник&#xa0;— %3. Введіть %4, якщо %5 тут розділяє групи розрядів, або %6, якщо це мав бути десятковий роздільник.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Поле температури %1 містить %2, і ця програма не може прочитати це як число: вона не допускає групування розрядів, а у ваших регіональних параметрах десятковий роздільник&#xa0;— %3.</translation>
+        <translation>Поле температури %1 містить %2, але програма не може розпізнати цей текст як число: вона не підтримує групування розрядів, а у ваших регіональних параметрах десятковий роздільник&#xa0;— %3.</translation>
     </message>
 </context>
 <context>
@@ -166,12 +166,12 @@
     <message>
         <source>Celsius: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
-        <translation>Цельсій: %1</translation>
+        <translation>Температура за Цельсієм: %1</translation>
     </message>
     <message>
         <source>Fahrenheit: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
-        <translation>Фаренгейт: %1</translation>
+        <translation>Температура за Фаренгейтом: %1</translation>
     </message>
 </context>
 </TS>
