@@ -133,12 +133,12 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>این برنامه نمی‌تواند مقدار %2 در کادر %1 را به‌عنوان عدد بخواند: این برنامه گروه‌بندی ارقام را نمی‌پذیرد و در تنظیمات منطقه‌ای شما جداکنندهٔ اعشار %3 است. اگر %5 برای گروه‌بندی ارقام بود، %4 را وارد کنید؛ اگر منظورتان از آن جداکنندهٔ اعشار بود، %6 را وارد کنید.</translation>
+        <translation>این برنامه نمی‌تواند مقدار %2 در کادر %1 را به‌عنوان عدد بخواند: گروه‌بندی ارقام را نمی‌پذیرد و در تنظیمات منطقه‌ای شما جداکنندهٔ اعشار %3 است. اگر %5 برای گروه‌بندی ارقام بود، %4 را وارد کنید؛ اگر منظورتان از آن جداکنندهٔ اعشار بود، %6 را وارد کنید.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>این برنامه نمی‌تواند مقدار %2 در کادر %1 را به‌عنوان عدد بخواند: این برنامه گروه‌بندی ارقام را نمی‌پذیرد و در تنظیمات منطقه‌ای شما جداکنندهٔ اعشار %3 است.</translation>
+        <translation>این برنامه نمی‌تواند مقدار %2 در کادر %1 را به‌عنوان عدد بخواند: گروه‌بندی ارقام را نمی‌پذیرد و در تنظیمات منطقه‌ای شما جداکنندهٔ اعشار %3 است.</translation>
     </message>
 </context>
 <context>

@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>%1 입력란의 %2 값은 이 프로그램에서 숫자로 읽을 수 없습니다. 현재 지역 설정에서는 소수 기호로 %3을(를) 사용합니다. %4 값을 입력하려고 하셨나요?</translation>
+        <translation>%1 입력란의 %2 값은 이 프로그램에서 숫자로 읽을 수 없습니다. 현재 지역 설정의 소수 기호는 %3입니다. %4 값을 입력하려고 하셨나요?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>%1 입력란의 %2 값은 이 프로그램에서 숫자로 읽을 수 없습니다. 이 프로그램은 자릿수 구분을 허용하지 않으며, 현재 지역 설정에서는 소수 기호로 %3을(를) 사용합니다. %5을(를) 자릿수 구분에 쓰려고 했다면 %4 값을, 소수 기호로 쓰려고 했다면 %6 값을 입력하세요.</translation>
+        <translation>%1 입력란의 %2 값은 이 프로그램에서 숫자로 읽을 수 없습니다. 이 프로그램은 자릿수 구분 기호를 허용하지 않으며, 현재 지역 설정의 소수 기호는 %3입니다. %5을(를) 자릿수 구분 기호로 쓰려고 했다면 %4 값을, 소수 기호로 쓰려고 했다면 %6 값을 입력하세요.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>%1 입력란의 %2 값은 이 프로그램에서 숫자로 읽을 수 없습니다. 이 프로그램은 자릿수 구분을 허용하지 않으며, 현재 지역 설정에서는 소수 기호로 %3을(를) 사용합니다.</translation>
+        <translation>%1 입력란의 %2 값은 이 프로그램에서 숫자로 읽을 수 없습니다. 이 프로그램은 자릿수 구분 기호를 허용하지 않으며, 현재 지역 설정의 소수 기호는 %3입니다.</translation>
     </message>
 </context>
 <context>

@@ -70,7 +70,7 @@
     <message>
         <source>the full stop (.)</source>
         <comment>a decimal separator; the period in American English</comment>
-        <translation>点号（.）</translation>
+        <translation>句点（.）</translation>
     </message>
     <message>
         <source>the Arabic decimal separator (٫)</source>
