@@ -40,10 +40,10 @@ QMessageBox *createErrorReport(
     // A speech synthesizer runs the title on into the sentence unless it ends
     // like one; on screen it stays a heading, without a full stop.
     if (QLabel *heading = labelShowing(*box, title)) {
-        heading->setAccessibleName(QCoreApplication::translate("zelmora::ErrorReport", "%1.",
+        const QString spoken = QCoreApplication::translate("zelmora::ErrorReport", "%1.",
             "the report's heading (\"Error 13: Type mismatch\") as a screen reader says it: "
-            "ended as a sentence, so that it is not run on into the sentence after it")
-                                       .arg(title));
+            "ended as a sentence, so that it is not run on into the sentence after it");
+        heading->setAccessibleName(spoken.arg(title));
     }
     box->setWindowModality(Qt::WindowModal);
     return box;

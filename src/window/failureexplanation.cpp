@@ -70,30 +70,34 @@ QString separatorName(const QString &separator)
 // so that a language can give each role its own form.
 QString fieldName(Scale scale)
 {
-    return scale == Scale::Celsius
-        ? QCoreApplication::translate("zelmora::FailureExplanation", "Celsius",
-            "the name of the Celsius text field, as in \"The %1 field is empty\"")
-        : QCoreApplication::translate("zelmora::FailureExplanation", "Fahrenheit",
-            "the name of the Fahrenheit text field, as in \"The %1 field is empty\"");
+    if (scale == Scale::Celsius) {
+        return QCoreApplication::translate("zelmora::FailureExplanation", "Celsius",
+            "the name of the Celsius text field, as in \"The %1 field is empty\"");
+    }
+    return QCoreApplication::translate("zelmora::FailureExplanation", "Fahrenheit",
+        "the name of the Fahrenheit text field, as in \"The %1 field is empty\"");
 }
 
 QString temperature(Scale scale, const QString &number)
 {
-    return (scale == Scale::Celsius
-            ? QCoreApplication::translate("zelmora::FailureExplanation", "%1 °C",
-                "a temperature in degrees Celsius; %1: the number typed, such as 37E306")
-            : QCoreApplication::translate("zelmora::FailureExplanation", "%1 °F",
-                "a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306"))
+    if (scale == Scale::Celsius) {
+        return QCoreApplication::translate("zelmora::FailureExplanation", "%1 °C",
+            "a temperature in degrees Celsius; %1: the number typed, such as 37E306")
+            .arg(isolated(number));
+    }
+    return QCoreApplication::translate("zelmora::FailureExplanation", "%1 °F",
+        "a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306")
         .arg(isolated(number));
 }
 
 QString conversionTarget(Scale scale)
 {
-    return scale == Scale::Celsius
-        ? QCoreApplication::translate("zelmora::FailureExplanation", "Celsius",
-            "the scale a temperature is converted to, as in \"cannot be converted to %2\"")
-        : QCoreApplication::translate("zelmora::FailureExplanation", "Fahrenheit",
+    if (scale == Scale::Celsius) {
+        return QCoreApplication::translate("zelmora::FailureExplanation", "Celsius",
             "the scale a temperature is converted to, as in \"cannot be converted to %2\"");
+    }
+    return QCoreApplication::translate("zelmora::FailureExplanation", "Fahrenheit",
+        "the scale a temperature is converted to, as in \"cannot be converted to %2\"");
 }
 
 bool isNumber(const QString &text, const NumberSymbols &symbols)

@@ -187,13 +187,14 @@ namespace {
 // the field written.
 QString announcementOf(Scale to, const QString &text)
 {
-    const QString message = to == Scale::Celsius
-        ? QCoreApplication::translate("zelmora::Form1", "Celsius: %1",
+    if (to == Scale::Celsius) {
+        return QCoreApplication::translate("zelmora::Form1", "Celsius: %1",
             "said by a screen reader after a conversion; %1: the new text of the Celsius field")
-        : QCoreApplication::translate("zelmora::Form1", "Fahrenheit: %1",
-            "said by a screen reader after a conversion; %1: the new text of the Fahrenheit "
-            "field");
-    return message.arg(text);
+            .arg(text);
+    }
+    return QCoreApplication::translate("zelmora::Form1", "Fahrenheit: %1",
+        "said by a screen reader after a conversion; %1: the new text of the Fahrenheit field")
+        .arg(text);
 }
 
 } // namespace

@@ -120,8 +120,8 @@ void TestFailureExplanation::longPasteIsCutAtAWholeCharacter()
     // A cut that falls between two whole characters keeps all 39.
     const QString plain = QString(50, u'b');
     const ConversionResult plainFailure = convertReading(u16View(plain), Scale::Celsius, symbols);
-    QVERIFY(explainFailure(Scale::Celsius, plain, plainFailure, symbols)
-                .contains(q(QString(39, u'b') + u'\u2026')));
+    const QString plainExplanation = explainFailure(Scale::Celsius, plain, plainFailure, symbols);
+    QVERIFY(plainExplanation.contains(q(QString(39, u'b') + u'\u2026')));
 }
 
 // A separator without a name of its own stands out by its code point.
