@@ -36,13 +36,13 @@ expect_one_line("a plugin that fails to load"
     QT_QPA_PLATFORM=xcb DISPLAY=:79 LD_LIBRARY_PATH=${WORK})
 
 # A program that starts: what the toolkit says while it starts (here, its
-# plugin loader's notes) still comes out. It runs until stopped: started
-# directly, not through "cmake -E env", so that the timeout stops the program
-# itself and leaves nothing running.
+# plugin loader's notes) still comes out. It runs until stopped: coreutils'
+# timeout ends it after 5 seconds (and kills it 5 later if need be), so that
+# nothing is left running; CMake's own timeout can leave it behind.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{QT_DEBUG_PLUGINS} 1)
-execute_process(COMMAND ${PROGRAM}
-    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 5)
+execute_process(COMMAND timeout --kill-after=5 5 ${PROGRAM}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
 if(NOT errors MATCHES "qt.core.plugin.factoryloader: checking directory path \"[^\"]*/platforms\"")
     message(FATAL_ERROR "the toolkit's start-up messages were not passed on: ${status}, stderr:\n${errors}")
 endif()
