@@ -33,7 +33,7 @@ char32_t digitZeroOf(char32_t c) noexcept
         return U'0';
     if (c < decimalDigitZeros[1])
         return 0;
-    const auto after = std::upper_bound(decimalDigitZeros.begin(), decimalDigitZeros.end(), c);
+    const auto after = std::ranges::upper_bound(decimalDigitZeros, c);
     const char32_t zero = *(after - 1);
     return c - zero < 10 ? zero : 0;
 }

@@ -17,6 +17,7 @@
 #include <array>
 #include <exception>
 #include <new>
+#include <string>
 #include <type_traits>
 
 namespace zelmora {
@@ -71,8 +72,8 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         twipsToPixels(row.height));
     control->setFont(controlFont(row.font));
     if (!row.accessibleName.empty()) {
-        const QString name
-            = QCoreApplication::translate("zelmora::Form1", row.accessibleName.data());
+        const QString name = QCoreApplication::translate(
+            "zelmora::Form1", std::string(row.accessibleName).c_str());
         control->setAccessibleName(name);
         control->setToolTip(name);
     }

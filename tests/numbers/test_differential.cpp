@@ -156,7 +156,7 @@ TEST_F(Differential, WritingMatchesPrintf)
         std::string expected = printf15G(value);
         const std::u16string c = numberToText(value, cLocale).text;
         ASSERT_EQ(std::string(c.begin(), c.end()), expected);
-        std::replace(expected.begin(), expected.end(), '.', ',');
+        std::ranges::replace(expected, '.', ',');
         const std::u16string comma = numberToText(value, germany).text;
         ASSERT_EQ(std::string(comma.begin(), comma.end()), expected);
     }

@@ -232,12 +232,12 @@ TEST(TextToNumber, TieDecidedByTheLastOfManyDigits)
 // schoolbook arithmetic, so that no conversion is trusted.
 std::u16string exactMidpoint(std::uint64_t odd)
 {
-    std::string digits = std::to_string(odd); // most significant first
-    for (int i = 0; i < 1075; ++i) {          // times 5^1075
+    std::string digits = std::to_string(odd);    // most significant first
+    for (int power = 0; power < 1075; ++power) { // times 5^1075
         int carry = 0;
-        for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-            const int product = (*digit - '0') * 5 + carry;
-            *digit = static_cast<char>('0' + product % 10);
+        for (std::size_t at = digits.size(); at-- > 0;) { // from the last digit
+            const int product = (digits[at] - '0') * 5 + carry;
+            digits[at] = static_cast<char>('0' + product % 10);
             carry = product / 10;
         }
         if (carry != 0)
@@ -341,9 +341,10 @@ TEST(TextToNumber, EveryIgnoredCharacter)
         0x202B, 0x202C, 0x202D, 0x202E, 0x2060, 0x2066, 0x2067, 0x2068, 0x2069, 0xFEFF};
     for (const char16_t c : ignored) {
         SCOPED_TRACE(static_cast<int>(c));
-        const std::u16string mark(1, c);
-        const NumberResult read
-            = textToNumber(mark + u"-3" + mark + u"7.5E" + mark + u"1", cLocale);
+        std::u16string text;
+        for (const std::u16string_view part : {u"-3", u"7.5E", u"1"})
+            text.append(1, c).append(part);
+        const NumberResult read = textToNumber(text, cLocale);
         EXPECT_EQ(read.error, ok);
         EXPECT_EQ(read.value, -375);
     }
