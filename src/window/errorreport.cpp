@@ -7,10 +7,6 @@
 
 namespace zelmora {
 
-namespace {
-
-// The box's label that shows `text`, found by what it shows: the box names
-// its labels only privately.
 QLabel *labelShowing(const QMessageBox &box, const QString &text)
 {
     for (QLabel *label : box.findChildren<QLabel *>()) {
@@ -19,8 +15,6 @@ QLabel *labelShowing(const QMessageBox &box, const QString &text)
     }
     return nullptr;
 }
-
-} // namespace
 
 QMessageBox *createErrorReport(
     QWidget &window, int number, const QString &description, const QString &explanation)

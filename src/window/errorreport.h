@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QLabel;
 class QMessageBox;
 class QWidget;
 
@@ -14,6 +15,10 @@ namespace zelmora {
 // it.
 [[nodiscard]] QMessageBox *createErrorReport(
     QWidget &window, int number, const QString &description, const QString &explanation);
+
+// The box's label that shows `text`, found by what it shows (the box names
+// its labels only privately); null if none does.
+[[nodiscard]] QLabel *labelShowing(const QMessageBox &box, const QString &text);
 
 // Shows the report and returns once the user has dismissed it; the box is
 // gone by then.

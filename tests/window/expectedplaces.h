@@ -14,7 +14,7 @@ struct ExpectedPlace {
 };
 
 // Where each control stands, in pixels of 15 twips, worked out by hand from
-// the window's specification rather than by the code under test.
+// the twips each control is given, rather than by the code under test.
 inline constexpr std::array<ExpectedPlace, 7> expectedPlaces {{
     {"Label1", QRect(16, 24, 73, 25)},
     {"Label2", QRect(144, 24, 105, 25)},

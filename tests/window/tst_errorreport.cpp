@@ -17,20 +17,6 @@
 
 using namespace zelmora;
 
-namespace {
-
-// The box's label that shows `text`: what a screen reader reads of it.
-QLabel *labelShowing(const QMessageBox &box, const QString &text)
-{
-    for (QLabel *label : box.findChildren<QLabel *>()) {
-        if (label->text() == text)
-            return label;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class TestErrorReport : public QObject {
     Q_OBJECT
 
