@@ -95,12 +95,12 @@
     <message>
         <source>%1 °C</source>
         <comment>a temperature in degrees Celsius; %1: the number typed, such as 37E306</comment>
-        <translation>%1&#xa0;°س</translation>
+        <translation>&#x2066;%1&#xa0;°C&#x2069;</translation>
     </message>
     <message>
         <source>%1 °F</source>
         <comment>a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306</comment>
-        <translation>%1&#xa0;°ف</translation>
+        <translation>&#x2066;%1&#xa0;°F&#x2069;</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>تبدیل به‌دلیل خطایی درونی در برنامه متوقف شد. کادر دیگر متن خود را نگه می‌دارد.</translation>
+        <translation>تبدیل به‌دلیل خطای داخلی برنامه متوقف شد. کادر دیگر متن خود را نگه می‌دارد.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>

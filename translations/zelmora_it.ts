@@ -114,11 +114,11 @@
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation>Il programma ha esaurito la memoria durante la conversione. L’altro campo mantiene il suo testo; chiudere altri programmi e riprovare.</translation>
+        <translation>Il programma ha esaurito la memoria durante la conversione. Il testo dell’altro campo resta invariato; chiudere altri programmi e riprovare.</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>La conversione si è interrotta per un errore interno del programma. L’altro campo mantiene il suo testo.</translation>
+        <translation>La conversione si è interrotta per un errore interno del programma. Il testo dell’altro campo resta invariato.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>

@@ -95,12 +95,12 @@
     <message>
         <source>%1 °C</source>
         <comment>a temperature in degrees Celsius; %1: the number typed, such as 37E306</comment>
-        <translation>%1 °C</translation>
+        <translation>%1&#xa0;°C</translation>
     </message>
     <message>
         <source>%1 °F</source>
         <comment>a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306</comment>
-        <translation>%1 °F</translation>
+        <translation>%1&#xa0;°F</translation>
     </message>
     <message>
         <source>Celsius</source>
@@ -133,7 +133,7 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>%1 입력란의 %2 값은 이 프로그램에서 숫자로 읽을 수 없습니다. 이 프로그램은 자릿수 구분 기호를 허용하지 않으며, 현재 지역 설정의 소수 기호는 %3입니다. %5을(를) 자릿수 구분 기호로 쓰려고 했다면 %4 값을, 소수 기호로 쓰려고 했다면 %6 값을 입력하세요.</translation>
+        <translation>%1 입력란의 %2 값은 이 프로그램에서 숫자로 읽을 수 없습니다. 이 프로그램은 자릿수 구분 기호를 허용하지 않으며, 현재 지역 설정의 소수 기호는 %3입니다. %5를 자릿수 구분 기호로 쓰려고 했다면 %4 값을, 소수 기호로 쓰려고 했다면 %6 값을 입력하세요.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
