@@ -37,10 +37,7 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(icon);
 
     zelmora::Form1 form;
-    QObject::connect(&form, &zelmora::Form1::conversionFailed, &form,
-        [&form](int number, const QString &description, const QString &explanation) {
-            zelmora::showErrorReport(form, number, description, explanation);
-        });
+    zelmora::reportFailuresOf(form);
     form.show();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "errorreport.h"
 
+#include "form1.h"
+
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -49,6 +51,14 @@ void showErrorReport(
     QMessageBox *box = createErrorReport(window, number, description, explanation);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->exec();
+}
+
+void reportFailuresOf(Form1 &form)
+{
+    QObject::connect(&form, &Form1::conversionFailed, &form,
+        [&form](int number, const QString &description, const QString &explanation) {
+            showErrorReport(form, number, description, explanation);
+        });
 }
 
 } // namespace zelmora

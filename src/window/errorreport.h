@@ -9,6 +9,8 @@ class QWidget;
 
 namespace zelmora {
 
+class Form1;
+
 // The report of a conversion that failed: a modal message box over `window`,
 // titled as the window, with the error's number and description and a plain
 // sentence about what went wrong. The box is a child of `window`, which owns
@@ -24,5 +26,8 @@ namespace zelmora {
 // gone by then.
 void showErrorReport(
     QWidget &window, int number, const QString &description, const QString &explanation);
+
+// Reports every failed conversion of `form` with showErrorReport, over it.
+void reportFailuresOf(Form1 &form);
 
 } // namespace zelmora

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "failureexplanation.h"
+#include "fieldaccessibility.h"
 #include "form1layout.h"
 #include "lefttorightstyle.h"
 #include "localesymbols.h"
@@ -111,6 +112,8 @@ QString form1FontFamily()
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
+    // The fields answer a screen reader through the program's own interface.
+    installFieldAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromView(form1Caption));
     setFixedSize(twipsToPixels(form1ClientWidth), twipsToPixels(form1ClientHeight));

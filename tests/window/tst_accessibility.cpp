@@ -50,10 +50,7 @@ void TestAccessibility::init()
 {
     m_form = std::make_unique<Form1>();
     m_form->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    QObject::connect(m_form.get(), &Form1::conversionFailed, m_form.get(),
-        [this](int number, const QString &description, const QString &explanation) {
-            showErrorReport(*m_form, number, description, explanation);
-        });
+    reportFailuresOf(*m_form);
     QVERIFY(testing::showActive(m_form.get()));
 }
 

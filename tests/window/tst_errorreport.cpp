@@ -100,10 +100,7 @@ void TestErrorReport::windowOwnsTheReport()
 void TestErrorReport::programGoesOnAfterTheReport()
 {
     Form1 form;
-    QObject::connect(&form, &Form1::conversionFailed, &form,
-        [&form](int number, const QString &description, const QString &explanation) {
-            showErrorReport(form, number, description, explanation);
-        });
+    reportFailuresOf(form);
     QVERIFY(testing::showActive(&form));
     auto *txtC = form.findChild<QLineEdit *>(QStringLiteral("txtC"));
     auto *txtF = form.findChild<QLineEdit *>(QStringLiteral("txtF"));
