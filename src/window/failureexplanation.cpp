@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
-#include <optional>
 
 namespace zelmora {
 
@@ -105,34 +104,43 @@ bool isNumber(const QString &text, const NumberSymbols &symbols)
     return textToNumber(u16View(text), symbols).ok();
 }
 
-// What the user probably meant by a text that is not a number here, written
-// with the other usual decimal separator.
-struct OtherSeparator {
-    QString separator;          // the one typed, "." or ","
-    QString asDecimal;          // the text with this locale's separator in its place
-    QString withoutGroups;      // the text with the separator left out
-    bool mayBeGrouping = false; // every one is followed by exactly three digits
-};
-
-std::optional<OtherSeparator> otherSeparatorIn(const QString &text, const NumberSymbols &symbols)
+// The other usual decimal separator, if the text has it: what it gives in
+// place of this locale's separator and left out, and whether it may be
+// grouping (every one followed by exactly three digits).
+void diagnoseOtherSeparator(FailureDiagnosis &diagnosis, const NumberSymbols &symbols)
 {
+    const QString &text = diagnosis.text;
     const QString decimalPoint = QString::fromStdU16String(symbols.decimalPoint);
     for (const QString &other : {QStringLiteral("."), QStringLiteral(",")}) {
         if (other == decimalPoint || !text.contains(other))
             continue;
-        OtherSeparator found {other, text, text};
-        found.asDecimal.replace(other, decimalPoint);
-        found.withoutGroups.remove(other);
-        found.mayBeGrouping = true;
+        bool mayBeGrouping = true;
         for (qsizetype at = text.indexOf(other); at >= 0; at = text.indexOf(other, at + 1)) {
             qsizetype digits = 0;
             while (at + 1 + digits < text.size() && text.at(at + 1 + digits).isDigit())
                 ++digits;
-            found.mayBeGrouping = found.mayBeGrouping && digits == 3;
+            mayBeGrouping = mayBeGrouping && digits == 3;
         }
-        return found;
+        QString asDecimal = text;
+        asDecimal.replace(other, decimalPoint);
+        QString withoutGroups = text;
+        withoutGroups.remove(other);
+        const bool readsAsDecimal = isNumber(asDecimal, symbols);
+        const bool readsWithoutGroups = isNumber(withoutGroups, symbols);
+        // "1.000" may be one thousand or one: both readings, or none.
+        if (!mayBeGrouping && readsAsDecimal)
+            diagnosis.kind = FailureKind::OtherSeparator;
+        else if (mayBeGrouping && readsAsDecimal && readsWithoutGroups)
+            diagnosis.kind = FailureKind::GroupingOrDecimal;
+        else if (mayBeGrouping || readsWithoutGroups)
+            diagnosis.kind = FailureKind::Grouping;
+        else
+            return;
+        diagnosis.typedSeparator = other;
+        diagnosis.asDecimal = asDecimal;
+        diagnosis.withoutGroups = withoutGroups;
+        return;
     }
-    return std::nullopt;
 }
 
 } // namespace
@@ -171,77 +179,89 @@ QString explainInternalFault()
         "The conversion stopped on a fault inside the program. The other field keeps its text.");
 }
 
-QString explainFailure(Scale from, const QString &sourceText, const ConversionResult &failure,
-    const NumberSymbols &symbols)
+FailureDiagnosis diagnoseFailure(
+    const QString &sourceText, const ConversionResult &failure, const NumberSymbols &symbols)
+{
+    FailureDiagnosis diagnosis;
+    diagnosis.text = sourceText.trimmed();
+    if (failure.error() == ErrorNumber::Overflow) {
+        diagnosis.kind = failure.failedStage() == ConversionStage::Formula
+            ? FailureKind::ResultOutOfRange
+            : FailureKind::TextOutOfRange;
+    } else if (diagnosis.text.isEmpty()) {
+        diagnosis.kind = FailureKind::Empty;
+    } else {
+        diagnoseOtherSeparator(diagnosis, symbols);
+    }
+    return diagnosis;
+}
+
+QString phraseFailure(Scale from, const FailureDiagnosis &diagnosis, const NumberSymbols &symbols)
 {
     const QString field = fieldName(from);
-    const QString text = sourceText.trimmed();
-
-    if (failure.error() == ErrorNumber::Overflow) {
-        if (failure.failedStage() == ConversionStage::Formula) {
-            return QCoreApplication::translate("zelmora::FailureExplanation",
-                "%1 cannot be converted to %2: the result would be beyond the range of numbers "
-                "this program can handle.",
-                "%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, "
-                "Fahrenheit or Celsius")
-                .arg(temperature(from, text), conversionTarget(otherScale(from)));
-        }
+    const QString &text = diagnosis.text;
+    const QString decimalPoint = separatorName(QString::fromStdU16String(symbols.decimalPoint));
+    switch (diagnosis.kind) {
+    case FailureKind::ResultOutOfRange:
+        return QCoreApplication::translate("zelmora::FailureExplanation",
+            "%1 cannot be converted to %2: the result would be beyond the range of numbers "
+            "this program can handle.",
+            "%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, "
+            "Fahrenheit or Celsius")
+            .arg(temperature(from, text), conversionTarget(otherScale(from)));
+    case FailureKind::TextOutOfRange:
         return QCoreApplication::translate("zelmora::FailureExplanation",
             "The %1 field holds %2, a number beyond the range this program can handle.",
             "%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, "
             "in quotes")
             .arg(field, quoted(text));
-    }
-
-    if (text.isEmpty()) {
+    case FailureKind::Empty:
         return QCoreApplication::translate("zelmora::FailureExplanation",
             "The %1 field is empty. Type a number to convert.",
             "%1: the scale name of the text field, Celsius or Fahrenheit")
             .arg(field);
-    }
-
-    const QString decimalPoint = separatorName(QString::fromStdU16String(symbols.decimalPoint));
-    if (const auto other = otherSeparatorIn(text, symbols)) {
-        const bool asDecimal = isNumber(other->asDecimal, symbols);
-        const bool withoutGroups = isNumber(other->withoutGroups, symbols);
-        if (!other->mayBeGrouping && asDecimal) {
-            return QCoreApplication::translate("zelmora::FailureExplanation",
-                "The %1 field holds %2, which this program cannot read as a number: your "
-                "regional settings use %3 as the decimal separator. Did you mean %4?",
-                "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
-                "decimal separator, named, such as \"the comma (,)\"; %4: the text with that "
-                "separator in place, in quotes")
-                .arg(field, quoted(text), decimalPoint, quoted(other->asDecimal));
-        }
-        // "1.000" may be one thousand or one: give both readings, or none.
-        if (other->mayBeGrouping && asDecimal && withoutGroups) {
-            return QCoreApplication::translate("zelmora::FailureExplanation",
-                "The %1 field holds %2, which this program cannot read as a number: it accepts "
-                "no digit grouping, and your regional settings use %3 as the decimal separator. "
-                "Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal "
-                "separator.",
-                "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
-                "decimal separator of the regional settings, named, such as \"the comma (,)\"; "
-                "%4: the text without the separator typed, such as 1000, in quotes; %5: the "
-                "separator typed, named, such as \"the full stop (.)\"; %6: the text with the "
-                "decimal separator in its place, such as 1,000, in quotes")
-                .arg(field, quoted(text), decimalPoint, quoted(other->withoutGroups),
-                    separatorName(other->separator), quoted(other->asDecimal));
-        }
-        if (other->mayBeGrouping || withoutGroups) {
-            return QCoreApplication::translate("zelmora::FailureExplanation",
-                "The %1 field holds %2, which this program cannot read as a number: it accepts "
-                "no digit grouping, and your regional settings use %3 as the decimal separator.",
-                "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
-                "decimal separator, named, such as \"the comma (,)\"")
-                .arg(field, quoted(text), decimalPoint);
-        }
+    case FailureKind::OtherSeparator:
+        return QCoreApplication::translate("zelmora::FailureExplanation",
+            "The %1 field holds %2, which this program cannot read as a number: your "
+            "regional settings use %3 as the decimal separator. Did you mean %4?",
+            "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
+            "decimal separator, named, such as \"the comma (,)\"; %4: the text with that "
+            "separator in place, in quotes")
+            .arg(field, quoted(text), decimalPoint, quoted(diagnosis.asDecimal));
+    case FailureKind::GroupingOrDecimal:
+        return QCoreApplication::translate("zelmora::FailureExplanation",
+            "The %1 field holds %2, which this program cannot read as a number: it accepts "
+            "no digit grouping, and your regional settings use %3 as the decimal separator. "
+            "Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal "
+            "separator.",
+            "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
+            "decimal separator of the regional settings, named, such as \"the comma (,)\"; "
+            "%4: the text without the separator typed, such as 1000, in quotes; %5: the "
+            "separator typed, named, such as \"the full stop (.)\"; %6: the text with the "
+            "decimal separator in its place, such as 1,000, in quotes")
+            .arg(field, quoted(text), decimalPoint, quoted(diagnosis.withoutGroups),
+                separatorName(diagnosis.typedSeparator), quoted(diagnosis.asDecimal));
+    case FailureKind::Grouping:
+        return QCoreApplication::translate("zelmora::FailureExplanation",
+            "The %1 field holds %2, which this program cannot read as a number: it accepts "
+            "no digit grouping, and your regional settings use %3 as the decimal separator.",
+            "%1: the scale name of the text field; %2: the text typed, in quotes; %3: the "
+            "decimal separator, named, such as \"the comma (,)\"")
+            .arg(field, quoted(text), decimalPoint);
+    case FailureKind::NotANumber:
+        break;
     }
     return QCoreApplication::translate("zelmora::FailureExplanation",
         "The %1 field holds %2, which is not a number.",
         "%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in "
         "quotes")
         .arg(field, quoted(text));
+}
+
+QString explainFailure(Scale from, const QString &sourceText, const ConversionResult &failure,
+    const NumberSymbols &symbols)
+{
+    return phraseFailure(from, diagnoseFailure(sourceText, failure, symbols), symbols);
 }
 
 } // namespace zelmora

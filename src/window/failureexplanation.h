@@ -22,10 +22,38 @@ inline constexpr int internalErrorNumber = 51;
 [[nodiscard]] QString explainOutOfMemory();
 [[nodiscard]] QString explainInternalFault();
 
-// One plain sentence (or two) for the error report: which field, what text,
-// whether the text or the result was out of range, and, where the text would
-// be a number with the other usual decimal separator, which separator this
+// What went wrong in a conversion, worked out before any word is chosen.
+enum class FailureKind {
+    Empty,             // nothing but blanks
+    TextOutOfRange,    // a number beyond the range of a double
+    ResultOutOfRange,  // a number whose converted value is beyond that range
+    OtherSeparator,    // a number with the other usual decimal separator typed
+    GroupingOrDecimal, // the other separator, before three digits: grouping or a decimal
+    Grouping,          // digit grouping, which is not accepted
+    NotANumber,        // anything else
+};
+
+struct FailureDiagnosis {
+    FailureKind kind = FailureKind::NotANumber;
+    QString text; // the text typed, without the blanks around it
+    // For the three separator kinds: the separator typed ("." or ","), the
+    // text with this locale's separator in its place, and the text without it.
+    QString typedSeparator;
+    QString asDecimal;
+    QString withoutGroups;
+};
+
+// The first step: what went wrong with `sourceText`, which `failure` came from.
+[[nodiscard]] FailureDiagnosis diagnoseFailure(
+    const QString &sourceText, const ConversionResult &failure, const NumberSymbols &symbols);
+
+// The second: one plain sentence (or two) for the error report, naming the
+// field and quoting the text; for the separator kinds, which separator this
 // locale uses and what the user probably meant.
+[[nodiscard]] QString phraseFailure(
+    Scale from, const FailureDiagnosis &diagnosis, const NumberSymbols &symbols);
+
+// Both steps.
 [[nodiscard]] QString explainFailure(Scale from, const QString &sourceText,
     const ConversionResult &failure, const NumberSymbols &symbols);
 

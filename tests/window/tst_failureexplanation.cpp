@@ -25,12 +25,87 @@ class TestFailureExplanation : public QObject {
     Q_OBJECT
 
 private slots:
+    void diagnosis_data();
+    void diagnosis();
+    void phrasing_data();
+    void phrasing();
     void sentence_data();
     void sentence();
     void longPasteIsCutAtAWholeCharacter();
     void otherSeparatorIsNamedByItsCodePoint();
     void fahrenheitRoles();
 };
+
+// What went wrong, before any words: the kind, and the readings the sentence
+// will offer.
+void TestFailureExplanation::diagnosis_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<FailureKind>("kind");
+    QTest::addColumn<QString>("typedSeparator");
+    QTest::addColumn<QString>("asDecimal");
+    QTest::addColumn<QString>("withoutGroups");
+    using K = FailureKind;
+    // clang-format off
+    QTest::newRow("blanks only")                  << "en_US" << " \t "       << K::Empty             << "" << "" << "";
+    QTest::newRow("beyond a double")              << "en_US" << "1E+309"     << K::TextOutOfRange    << "" << "" << "";
+    QTest::newRow("result beyond a double")       << "en_US" << "1E308"      << K::ResultOutOfRange  << "" << "" << "";
+    QTest::newRow("full stop under de_DE")        << "de_DE" << " 36.6 "     << K::OtherSeparator    << "." << "36,6" << "366";
+    QTest::newRow("comma under en_US")            << "en_US" << "1,5"        << K::OtherSeparator    << "," << "1.5" << "15";
+    QTest::newRow("three digits after")           << "de_DE" << "1.000"      << K::GroupingOrDecimal << "." << "1,000" << "1000";
+    QTest::newRow("two groups")                   << "de_DE" << "1.000.000"  << K::Grouping          << "." << "1,000,000" << "1000000";
+    QTest::newRow("grouping and a decimal")       << "en_US" << "1,000.5"    << K::Grouping          << "," << "1.000.5" << "1000.5";
+    QTest::newRow("separator but still no number") << "de_DE" << "1.5x"      << K::NotANumber        << "" << "" << "";
+    QTest::newRow("letters")                      << "en_US" << "abc"        << K::NotANumber        << "" << "" << "";
+    // clang-format on
+}
+
+void TestFailureExplanation::diagnosis()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, source);
+    const NumberSymbols symbols = numberSymbolsOf(QLocale(locale));
+    const ConversionResult failure = convertReading(u16View(source), Scale::Celsius, symbols);
+    QVERIFY(!failure.ok());
+    const FailureDiagnosis found = diagnoseFailure(source, failure, symbols);
+    QTEST(found.kind, "kind");
+    QCOMPARE(found.text, source.trimmed());
+    QTEST(found.typedSeparator, "typedSeparator");
+    QTEST(found.asDecimal, "asDecimal");
+    QTEST(found.withoutGroups, "withoutGroups");
+}
+
+// The words for each kind, from a diagnosis made by hand: each kind has a
+// sentence of its own, and a separator kind uses the readings it is given.
+void TestFailureExplanation::phrasing_data()
+{
+    QTest::addColumn<FailureDiagnosis>("diagnosis");
+    QTest::addColumn<QString>("expected");
+    const QString holds = QStringLiteral("The Celsius field holds %1, ").arg(q("1.000"));
+    const QString cannotRead = holds + QStringLiteral("which this program cannot read as a number: ");
+    const QString noGrouping = cannotRead
+        + QStringLiteral("it accepts no digit grouping, and your regional settings use the comma (,) "
+                         "as the decimal separator.");
+    using K = FailureKind;
+    const auto d = [](K kind) { return FailureDiagnosis {kind, "1.000", ".", "1,0", "10"}; };
+    // clang-format off
+    QTest::newRow("empty")          << d(K::Empty)             << "The Celsius field is empty. Type a number to convert.";
+    QTest::newRow("text too large") << d(K::TextOutOfRange)    << holds + "a number beyond the range this program can handle.";
+    QTest::newRow("result too large") << d(K::ResultOutOfRange) << "\u2068" "1.000\u2069 \u00B0C cannot be converted to Fahrenheit: the result would be beyond the range of numbers this program can handle.";
+    QTest::newRow("other separator") << d(K::OtherSeparator)   << cannotRead + "your regional settings use the comma (,) as the decimal separator. Did you mean " + q("1,0") + "?";
+    QTest::newRow("either reading") << d(K::GroupingOrDecimal) << noGrouping + " Type " + q("10") + " if the full stop (.) was meant to group digits, or " + q("1,0") + " if it was meant as the decimal separator.";
+    QTest::newRow("grouping")       << d(K::Grouping)          << noGrouping;
+    QTest::newRow("not a number")   << d(K::NotANumber)        << holds + "which is not a number.";
+    // clang-format on
+}
+
+void TestFailureExplanation::phrasing()
+{
+    QFETCH(FailureDiagnosis, diagnosis);
+    const NumberSymbols symbols = numberSymbolsOf(QLocale(QStringLiteral("de_DE")));
+    QTEST(phraseFailure(Scale::Celsius, diagnosis, symbols), "expected");
+}
 
 void TestFailureExplanation::sentence_data()
 {
