@@ -132,7 +132,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     std::array<QWidget *, form1Layout.size()> byTabPosition {};
     for (std::size_t row = 0; row < form1Layout.size(); ++row) {
         controls[row] = createControl(form1Layout[row], this);
-        byTabPosition.at(static_cast<std::size_t>(form1Layout[row].tabPosition)) = controls[row];
+        byTabPosition[static_cast<std::size_t>(form1Layout[row].tabPosition)] = controls[row];
     }
     // Captions drawn left to right in every language. The style is made after
     // the controls so that, as a child of the window, it outlives them.

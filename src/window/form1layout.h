@@ -94,6 +94,19 @@ static_assert([] {
     return true;
 }());
 
+// The tab positions are 0 to the table's size less one, each once: every
+// control has its place in the focus order, and no two share one.
+static_assert([] {
+    std::array<bool, form1Layout.size()> taken {};
+    for (const ControlRow &row : form1Layout) {
+        if (row.tabPosition < 0 || static_cast<std::size_t>(row.tabPosition) >= taken.size()
+            || taken[static_cast<std::size_t>(row.tabPosition)])
+            return false;
+        taken[static_cast<std::size_t>(row.tabPosition)] = true;
+    }
+    return true;
+}());
+
 // Every position and size lands on a whole pixel.
 static_assert([] {
     for (const ControlRow &row : form1Layout) {
