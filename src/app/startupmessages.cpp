@@ -2,14 +2,31 @@
 #include "startupmessages.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QLibraryInfo>
 #include <QList>
-#include <QRegularExpression>
+#include <QPluginLoader>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
+#include <dlfcn.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace zelmora {
 
@@ -28,12 +45,6 @@ bool holding = false;
 QtMessageHandler toolkitHandler = nullptr;
 QList<HeldMessage> held;
 
-QByteArray orUnset(const char *variable)
-{
-    const QByteArray value = qgetenv(variable);
-    return value.isEmpty() ? QByteArrayLiteral("(unset)") : value;
-}
-
 void passOn(const HeldMessage &message)
 {
     const QMessageLogContext context(message.file.constData(), message.line,
@@ -41,42 +52,256 @@ void passOn(const HeldMessage &message)
     toolkitHandler(message.type, context, message.text);
 }
 
-// The toolkit's own words about the platform plugin, as it writes them.
-struct PluginFailure {
-    QString plugin;
-    bool found = false;
-    QString installed; // the plugins that exist, separated by commas
-    QStringList otherWarnings;
+QString variable(const char *name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// "NAME=value", or "NAME unset".
+QString setting(const char *name)
+{
+    const QString value = variable(name);
+    return value.isEmpty() ? QStringLiteral("%1 unset").arg(QLatin1StringView(name))
+                           : QStringLiteral("%1=%2").arg(QLatin1StringView(name), value);
+}
+
+// A platform plugin installed where the toolkit looks for them, by the key
+// its metadata gives.
+struct PlatformPlugin {
+    QString key;
+    QString file;
+};
+
+QList<PlatformPlugin> installedPlatformPlugins()
+{
+    QStringList folders;
+    if (const QString own = variable("QT_QPA_PLATFORM_PLUGIN_PATH"); !own.isEmpty())
+        folders.append(own);
+    for (const QString &path : variable("QT_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts))
+        folders.append(path + QStringLiteral("/platforms"));
+    folders.append(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+
+    QList<PlatformPlugin> plugins;
+    for (const QString &folder : std::as_const(folders)) {
+        const QDir dir(folder);
+        for (const QString &name : dir.entryList(QDir::Files)) {
+            const QString file = dir.filePath(name);
+            if (!QLibrary::isLibrary(file))
+                continue;
+            // The metadata is read from the file; nothing is loaded.
+            const QJsonObject metaData = QPluginLoader(file).metaData();
+            if (!metaData.value(QStringLiteral("IID"))
+                     .toString()
+                     .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
+                continue;
+            const QJsonArray keys = metaData.value(QStringLiteral("MetaData"))
+                                        .toObject()
+                                        .value(QStringLiteral("Keys"))
+                                        .toArray();
+            for (const auto &key : keys)
+                plugins.append({key.toString(), file});
+        }
+    }
+    return plugins;
+}
+
+enum class Listener { Nobody, Somebody };
+
+Listener connectsTo(const sockaddr *address, socklen_t length, int family)
+{
+    const int socket = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (socket < 0)
+        return Listener::Nobody;
+    int result = ::connect(socket, address, length);
+    if (result != 0 && errno == EINPROGRESS) {
+        // A remote display gets two seconds to answer.
+        pollfd waiting {socket, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        result = ::poll(&waiting, 1, 2000) == 1
+                && ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0
+            ? 0
+            : -1;
+    }
+    ::close(socket);
+    return result == 0 ? Listener::Somebody : Listener::Nobody;
+}
+
+// Whether anything listens on the local socket at `path`; on Linux, also on
+// the abstract socket of that name, which X servers open too.
+Listener localSocketListens(const QByteArray &path)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const auto size = static_cast<std::size_t>(path.size());
+    if (size == 0 || size >= sizeof address.sun_path - 1)
+        return Listener::Nobody;
+    // The abstract name first: a nul, then the path, and no terminator.
+    std::memcpy(address.sun_path + 1, path.constData(), size);
+    const auto abstractLength = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + size);
+    if (connectsTo(reinterpret_cast<const sockaddr *>(&address), abstractLength, AF_UNIX)
+        == Listener::Somebody)
+        return Listener::Somebody;
+    std::memmove(address.sun_path, address.sun_path + 1, size);
+    address.sun_path[size] = 0;
+    return connectsTo(reinterpret_cast<const sockaddr *>(&address), sizeof address, AF_UNIX);
+}
+
+// Whether an X server answers at DISPLAY ("[host]:number[.screen]"): on this
+// machine by its socket, elsewhere on TCP port 6000 + number.
+Listener xServerListens(const QString &display)
+{
+    const qsizetype colon = display.lastIndexOf(u':');
+    if (colon < 0)
+        return Listener::Nobody;
+    const QString host = display.left(colon);
+    bool isNumber = false;
+    const int number = display.mid(colon + 1).section(u'.', 0, 0).toInt(&isNumber);
+    if (!isNumber || number < 0)
+        return Listener::Nobody;
+    if (host.isEmpty() || host == QLatin1StringView("unix"))
+        return localSocketListens(QByteArrayLiteral("/tmp/.X11-unix/X") + QByteArray::number(number));
+    addrinfo hints {};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *addresses = nullptr;
+    if (::getaddrinfo(host.toLocal8Bit().constData(), QByteArray::number(6000 + number).constData(),
+            &hints, &addresses)
+        != 0)
+        return Listener::Nobody;
+    Listener found = Listener::Nobody;
+    for (const addrinfo *at = addresses; at != nullptr && found == Listener::Nobody; at = at->ai_next)
+        found = connectsTo(at->ai_addr, at->ai_addrlen, at->ai_family);
+    ::freeaddrinfo(addresses);
+    return found;
+}
+
+// Where a Wayland client connects: WAYLAND_DISPLAY (wayland-0 by default),
+// inside XDG_RUNTIME_DIR unless it is a full path.
+QString waylandSocketPath()
+{
+    QString name = variable("WAYLAND_DISPLAY");
+    if (name.isEmpty())
+        name = QStringLiteral("wayland-0");
+    if (name.startsWith(u'/'))
+        return name;
+    const QString runtime = variable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? QString() : runtime + u'/' + name;
+}
+
+// Why a platform could not start, as found on this machine: no display
+// there (said together with any others), or something about its plugin.
+struct Fault {
+    QString text; // empty where no cause was found
     bool noDisplay = false;
 };
 
-PluginFailure readFailure(const QString &fatalText)
+// What keeps the X11 plugin from starting, if anything.
+Fault x11Fault()
 {
-    static const QRegularExpression couldNot(
-        QStringLiteral("Could not (find|load) the Qt platform plugin \"([^\"]*)\""));
-    static const QRegularExpression available(
-        QStringLiteral("Available platform plugins are: ([^\\n]*[^.\\n])"));
-    PluginFailure failure;
-    for (const HeldMessage &message : std::as_const(held)) {
-        if (message.type == QtDebugMsg)
-            continue;
-        if (const auto match = couldNot.match(message.text); match.hasMatch()) {
-            failure.plugin = match.captured(2);
-            failure.found = match.captured(1) == QLatin1StringView("load");
-        } else if (message.text.contains(QLatin1StringView("could not connect to display"))
-            || message.text.contains(QLatin1StringView("Failed to create wl_display"))) {
-            failure.noDisplay = true;
-        } else if (!message.text.startsWith(QLatin1StringView("This application failed"))) {
-            failure.otherWarnings.append(message.text.simplified());
-        }
+    const QString display = variable("DISPLAY");
+    if (display.isEmpty())
+        return {QStringLiteral("DISPLAY is not set"), true};
+    if (xServerListens(display) == Listener::Nobody)
+        return {QStringLiteral("no X server at DISPLAY=%1").arg(display), true};
+    return {};
+}
+
+// What keeps a Wayland plugin from starting, if anything.
+Fault waylandFault()
+{
+    if (!variable("WAYLAND_SOCKET").isEmpty())
+        return {}; // a socket handed over by the compositor
+    const QString path = waylandSocketPath();
+    if (path.isEmpty()) {
+        return {QStringLiteral("no Wayland compositor can be found, XDG_RUNTIME_DIR is not set "
+                               "(%1)")
+                    .arg(setting("WAYLAND_DISPLAY")),
+            true};
     }
-    if (const auto match = available.match(fatalText); match.hasMatch())
-        failure.installed = match.captured(1);
-    // The X11 plugin, loaded, with no server named to connect to.
-    if (failure.found && failure.plugin == QLatin1StringView("xcb")
-        && qEnvironmentVariableIsEmpty("DISPLAY"))
-        failure.noDisplay = true;
-    return failure;
+    if (localSocketListens(path.toLocal8Bit()) == Listener::Nobody) {
+        return {QStringLiteral("no Wayland compositor at %1 (%2)")
+                    .arg(setting("WAYLAND_DISPLAY"), path),
+            true};
+    }
+    return {};
+}
+
+// What keeps the platform plugin `key` from starting, if anything.
+Fault pluginFault(const QString &key, const QList<PlatformPlugin> &installed)
+{
+    const auto plugin = std::ranges::find_if(installed,
+        [&](const PlatformPlugin &p) { return p.key.compare(key, Qt::CaseInsensitive) == 0; });
+    if (plugin == installed.end()) {
+        QStringList keys;
+        for (const PlatformPlugin &p : installed)
+            keys.append(p.key);
+        keys.sort();
+        keys.removeDuplicates();
+        return {QStringLiteral("there is no Qt platform plugin \"%1\" (%2); the platform plugins "
+                               "installed are: %3")
+                    .arg(key, setting("QT_QPA_PLATFORM"), keys.join(QStringLiteral(", ")))};
+    }
+    // The dynamic loader's own reason, asked afresh: the toolkit keeps no
+    // reason for a plugin it failed to load.
+    if (void *library = ::dlopen(QFile::encodeName(plugin->file).constData(), RTLD_NOW | RTLD_LOCAL)) {
+        ::dlclose(library);
+    } else {
+        return {QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot be loaded: %2")
+                    .arg(key, QString::fromLocal8Bit(::dlerror()))};
+    }
+    if (key.compare(QLatin1StringView("xcb"), Qt::CaseInsensitive) == 0)
+        return x11Fault();
+    if (key.startsWith(QLatin1StringView("wayland"), Qt::CaseInsensitive))
+        return waylandFault();
+    return {};
+}
+
+// The platforms asked for, in the order the toolkit tries them; none if the
+// toolkit is left to choose.
+QStringList requestedPlatforms()
+{
+    QStringList keys;
+    for (const QString &entry : variable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts))
+        keys.append(entry.section(u':', 0, 0).trimmed());
+    keys.removeAll(QString());
+    return keys;
+}
+
+// The one line for a toolkit that could not start, from facts this program
+// checks itself, never from the toolkit's words: those can be switched off,
+// and may change. Where no cause is found for a platform that was tried, the
+// toolkit's own text follows what is known.
+QString failureLine(const QString &fatalText)
+{
+    QList<Fault> faults;
+    if (const QStringList requested = requestedPlatforms(); !requested.isEmpty()) {
+        const QList<PlatformPlugin> installed = installedPlatformPlugins();
+        for (const QString &key : requested)
+            faults.append(pluginFault(key, installed));
+    } else if (variable("DISPLAY").isEmpty() && variable("WAYLAND_DISPLAY").isEmpty()) {
+        faults.append({QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"), true});
+    } else {
+        if (!variable("DISPLAY").isEmpty())
+            faults.append(x11Fault());
+        if (!variable("WAYLAND_DISPLAY").isEmpty())
+            faults.append(waylandFault());
+    }
+
+    if (std::ranges::any_of(faults, [](const Fault &fault) { return fault.text.isEmpty(); })) {
+        return QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
+            .arg(setting("QT_QPA_PLATFORM"), setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
+                fatalText.simplified());
+    }
+    QStringList parts;
+    QStringList noDisplay;
+    for (const Fault &fault : std::as_const(faults))
+        (fault.noDisplay ? noDisplay : parts).append(fault.text);
+    if (!noDisplay.isEmpty()) {
+        parts.append(QStringLiteral("cannot open a display: %1; Zelmora is a desktop program and "
+                                    "needs a graphical session")
+                         .arg(noDisplay.join(QStringLiteral(", and "))));
+    }
+    return parts.join(QStringLiteral("; "));
 }
 
 [[noreturn]] void failToStart(const QString &fatalText)
@@ -86,30 +311,7 @@ PluginFailure readFailure(const QString &fatalText)
         if (message.type == QtDebugMsg)
             passOn(message);
     }
-    const PluginFailure failure = readFailure(fatalText);
-    QString line;
-    if (failure.noDisplay) {
-        line = QStringLiteral("cannot open a display (QT_QPA_PLATFORM=%1, DISPLAY=%2, "
-                              "WAYLAND_DISPLAY=%3); Zelmora is a desktop program and needs a "
-                              "graphical session")
-                   .arg(QString::fromLocal8Bit(orUnset("QT_QPA_PLATFORM")),
-                       QString::fromLocal8Bit(orUnset("DISPLAY")),
-                       QString::fromLocal8Bit(orUnset("WAYLAND_DISPLAY")));
-    } else if (failure.plugin.isEmpty()) {
-        line = fatalText.simplified();
-    } else {
-        line = failure.found
-            ? QStringLiteral("the Qt platform plugin \"%1\" is installed but could not be "
-                             "loaded; a library it needs may be missing (QT_DEBUG_PLUGINS=1 "
-                             "shows which)")
-                  .arg(failure.plugin)
-            : QStringLiteral("there is no Qt platform plugin \"%1\" (QT_QPA_PLATFORM=%2)")
-                  .arg(failure.plugin, QString::fromLocal8Bit(orUnset("QT_QPA_PLATFORM")));
-        if (!failure.otherWarnings.isEmpty())
-            line += QStringLiteral("; the toolkit said: ") + failure.otherWarnings.join(u' ');
-        if (!failure.installed.isEmpty())
-            line += QStringLiteral("; the platform plugins installed are: ") + failure.installed;
-    }
+    const QString line = failureLine(fatalText);
     std::fprintf(stderr, "zelmora: %s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);

@@ -1,39 +1,73 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What the program says while the toolkit starts, where it cannot: a platform
-# plugin that does not exist, or one that exists and fails to load, in one
-# line naming the plugins there are, with exit status 1; and, where it can,
-# the toolkit's messages passed on rather than swallowed.
-# Run as: cmake -DPROGRAM=<zelmora> -DWORK=<scratch folder> -P startupmessages.cmake
+# What the program says where the toolkit cannot start: no display at all, no
+# X server or Wayland compositor where the environment points, a platform
+# plugin that does not exist or that cannot be loaded. Each case gives one
+# line and exit status 1, with the toolkit's logging as it is and with every
+# category switched off. Where the toolkit can start, its messages are passed
+# on rather than swallowed.
+# Run as: cmake -DPROGRAM=<zelmora> -DWORK=<scratch folder>
+#         [-DWAYLAND_PLUGIN=<the Wayland platform plugin>] -P startupmessages.cmake
 cmake_minimum_required(VERSION 3.25)
 
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/runtime")
+file(CHMOD "${WORK}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# Runs the program with nothing of the caller's display settings but those
+# given, once as it is and once with every logging category off, and expects
+# one line on stderr that matches `pattern`, nothing on stdout, status 1.
 function(expect_one_line description pattern)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=WAYLAND_DISPLAY ${ARGN} ${PROGRAM}
-        RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
-    string(REGEX MATCHALL "\n" newlines "${errors}")
-    list(LENGTH newlines lines)
-    if(NOT status STREQUAL "1" OR NOT lines EQUAL 1 OR NOT output STREQUAL ""
-            OR NOT errors MATCHES "${pattern}")
-        message(FATAL_ERROR "${description}: status ${status}, stderr:\n${errors}")
-    endif()
-    message(STATUS "${description}: ${errors}")
+    foreach(logging "" "QT_LOGGING_RULES=*=false")
+        execute_process(COMMAND ${CMAKE_COMMAND} -E env
+                --unset=QT_QPA_PLATFORM --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                --unset=WAYLAND_SOCKET --unset=XDG_SESSION_TYPE --unset=QT_LOGGING_RULES
+                XDG_RUNTIME_DIR=${WORK}/runtime ${logging} ${ARGN} ${PROGRAM}
+            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
+        string(REGEX MATCHALL "\n" newlines "${errors}")
+        list(LENGTH newlines lines)
+        if(NOT status STREQUAL "1" OR NOT lines EQUAL 1 OR NOT output STREQUAL ""
+                OR NOT errors MATCHES "^zelmora: ${pattern}")
+            message(FATAL_ERROR "${description} (${logging}): status ${status}, stderr:\n${errors}")
+        endif()
+        message(STATUS "${description} (${logging}): ${errors}")
+    endforeach()
 endfunction()
 
-# The plugins that exist are named; offscreen and xcb are among them on
-# every desktop build of the toolkit.
-set(installed "the platform plugins installed are: [^\n]*offscreen[^\n]*xcb")
+set(session "; Zelmora is a desktop program and needs a graphical session\n$")
 
+expect_one_line("no display at all"
+    "cannot open a display: neither DISPLAY nor WAYLAND_DISPLAY is set${session}")
+expect_one_line("the X11 plugin without DISPLAY"
+    "cannot open a display: DISPLAY is not set${session}" QT_QPA_PLATFORM=xcb)
+foreach(platform "" "QT_QPA_PLATFORM=xcb")
+    expect_one_line("no X server (${platform})"
+        "cannot open a display: no X server at DISPLAY=:79${session}" DISPLAY=:79 ${platform})
+endforeach()
+
+# The plugins that exist are named, in any order; offscreen and xcb are among
+# them on every desktop build of the toolkit.
 expect_one_line("a plugin that does not exist"
-    "^zelmora: there is no Qt platform plugin \"nosuchplugin\" \\(QT_QPA_PLATFORM=nosuchplugin\\); ${installed}"
+    "there is no Qt platform plugin \"nosuchplugin\" \\(QT_QPA_PLATFORM=nosuchplugin\\); the platform plugins installed are: ([a-z0-9-]+, )*[a-z0-9-]+\n$"
     QT_QPA_PLATFORM=nosuchplugin DISPLAY=:79)
+foreach(plugin offscreen xcb)
+    expect_one_line("a plugin that does not exist names ${plugin}"
+        "there is no Qt platform plugin [^\n]*installed are: ([^\n]*, )?${plugin}(,|\n)"
+        QT_QPA_PLATFORM=nosuchplugin)
+endforeach()
 
 # The X11 plugin with a library it needs made unloadable, as when a user
-# install lacks one.
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}")
-file(TOUCH "${WORK}/libQt6XcbQpa.so.6")
-expect_one_line("a plugin that fails to load"
-    "^zelmora: the Qt platform plugin \"xcb\" is installed but could not be loaded; .*${installed}"
-    QT_QPA_PLATFORM=xcb DISPLAY=:79 LD_LIBRARY_PATH=${WORK})
+# install lacks one: the loader's own reason, not a guess.
+file(MAKE_DIRECTORY "${WORK}/broken")
+file(TOUCH "${WORK}/broken/libQt6XcbQpa.so.6")
+expect_one_line("a plugin that cannot be loaded"
+    "the Qt platform plugin \"xcb\" is installed but cannot be loaded: [^\n]*libQt6XcbQpa[^\n]*\n$"
+    QT_QPA_PLATFORM=xcb DISPLAY=:79 LD_LIBRARY_PATH=${WORK}/broken)
+
+if(WAYLAND_PLUGIN)
+    expect_one_line("no compositor"
+        "cannot open a display: no Wayland compositor at WAYLAND_DISPLAY=nosuch \\([^\n]*/runtime/nosuch\\)${session}"
+        QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch)
+endif()
 
 # A program that starts: what the toolkit says while it starts (here, its
 # plugin loader's notes) still comes out. It runs until stopped: coreutils'
