@@ -133,7 +133,7 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>يحتوي حقل %1 على %2، ولا يستطيع هذا البرنامج قراءته عددًا: فهو لا يقبل تجميع الأرقام، والفاصل العشري في إعداداتك الإقليمية هو %3. اكتب %4 إن كان الغرض من %5 تجميع الأرقام، أو %6 إن كان المقصود فاصلًا عشريًا.</translation>
+        <translation>يحتوي حقل %1 على %2، ولا يستطيع هذا البرنامج قراءته عددًا: فهو لا يقبل تجميع الأرقام، والفاصل العشري في إعداداتك الإقليمية هو %3. اكتب %4 إن كان الغرض من %5 تجميع الأرقام، أو %6 إن كان المقصود بها فاصلًا عشريًا.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>

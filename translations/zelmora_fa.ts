@@ -95,12 +95,12 @@
     <message>
         <source>%1 °C</source>
         <comment>a temperature in degrees Celsius; %1: the number typed, such as 37E306</comment>
-        <translation>&#x2066;%1&#xa0;°C&#x2069;</translation>
+        <translation>⁦%1&#xa0;°C⁩</translation>
     </message>
     <message>
         <source>%1 °F</source>
         <comment>a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306</comment>
-        <translation>&#x2066;%1&#xa0;°F&#x2069;</translation>
+        <translation>⁦%1&#xa0;°F⁩</translation>
     </message>
     <message>
         <source>Celsius</source>

@@ -267,11 +267,7 @@ void TestTranslations::reportsInTheLanguage()
 
 void TestTranslations::windowStaysAsLaidOut_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "de";
-    QTest::newRow("Arabic") << "ar";
-    QTest::newRow("Hebrew") << "he";
-    QTest::newRow("Japanese") << "ja";
+    languageRows();
 }
 
 void TestTranslations::windowStaysAsLaidOut()
