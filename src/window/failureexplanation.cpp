@@ -11,23 +11,11 @@ namespace zelmora {
 
 namespace {
 
-// Long pastes are cut short in the report, not in the field, at a whole
-// character: never inside a surrogate pair, an emoji sequence or a letter
-// with its accents. The text is put inside a directional isolate (FSI ...
-// PDI) so that nothing typed, a right-to-left override say, can reorder the
-// sentence around it.
+// The text in a directional isolate (FSI ... PDI), so that nothing typed, a
+// right-to-left override say, can reorder the sentence around it.
 QString isolated(const QString &text)
 {
-    constexpr qsizetype longestShown = 40;
-    QString shown = text;
-    if (text.size() > longestShown) {
-        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-        graphemes.setPosition(longestShown - 1);
-        if (!graphemes.isAtBoundary())
-            graphemes.toPreviousBoundary();
-        shown = text.left(graphemes.position()) + u'\u2026';
-    }
-    return u'\u2068' + shown + u'\u2069';
+    return u'\u2068' + shownInSentence(text) + u'\u2069';
 }
 
 // The user's text in the language's quotation marks.
@@ -144,6 +132,51 @@ void diagnoseOtherSeparator(FailureDiagnosis &diagnosis, const NumberSymbols &sy
 }
 
 } // namespace
+
+QString shownInSentence(const QString &typed)
+{
+    // A surrogate without its pair, which no font can show, is shown as
+    // U+FFFD; first, so that the text is cut as the whole characters it shows.
+    QString shown = typed;
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown.at(i).isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (shown.at(i).isSurrogate())
+            shown[i] = QChar::ReplacementCharacter;
+    }
+    const bool cut = shown.size() > longestShownInSentence;
+    if (cut) {
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);
+        graphemes.setPosition(longestShownInSentence - 1);
+        if (!graphemes.isAtBoundary())
+            graphemes.toPreviousBoundary();
+        qsizetype position = graphemes.position();
+        // The toolkit's finder has been seen to answer a place inside a
+        // surrogate pair (after control characters); never cut there.
+        while (position > 0 && shown.at(position - 1).isHighSurrogate())
+            --position;
+        shown.truncate(position);
+    }
+    // Isolates the text opens are closed in it, and one it did not open is
+    // never closed: the sentence's own isolate stays whole.
+    qsizetype open = 0;
+    QString balanced;
+    balanced.reserve(shown.size() + 2);
+    for (const QChar c : std::as_const(shown)) {
+        if (c >= u'\u2066' && c <= u'\u2068') {
+            ++open;
+        } else if (c == u'\u2069') {
+            if (open == 0)
+                continue;
+            --open;
+        }
+        balanced += c;
+    }
+    balanced += QString(open, u'\u2069');
+    if (cut)
+        balanced += u'\u2026';
+    return balanced;
+}
 
 QString describeError(ErrorNumber number)
 {

@@ -22,6 +22,15 @@ inline constexpr int internalErrorNumber = 51;
 [[nodiscard]] QString explainOutOfMemory();
 [[nodiscard]] QString explainInternalFault();
 
+// What a sentence shows of a text the user typed: a long paste cut short,
+// at a whole character (never inside a surrogate pair, an emoji sequence or a
+// letter with its accents), with an ellipsis; and every directional isolate
+// it opens closed, one it does not open left out, so that it can be put in an
+// isolate of its own that nothing inside closes. A lone surrogate is shown as
+// U+FFFD.
+inline constexpr qsizetype longestShownInSentence = 40;
+[[nodiscard]] QString shownInSentence(const QString &typed);
+
 // What went wrong in a conversion, worked out before any word is chosen.
 enum class FailureKind {
     Empty,             // nothing but blanks

@@ -32,6 +32,8 @@ private slots:
     void sentence_data();
     void sentence();
     void longPasteIsCutAtAWholeCharacter();
+    void shownText_data();
+    void shownText();
     void otherSeparatorIsNamedByItsCodePoint();
     void fahrenheitRoles();
 };
@@ -197,6 +199,35 @@ void TestFailureExplanation::longPasteIsCutAtAWholeCharacter()
     const ConversionResult plainFailure = convertReading(u16View(plain), Scale::Celsius, symbols);
     const QString plainExplanation = explainFailure(Scale::Celsius, plain, plainFailure, symbols);
     QVERIFY(plainExplanation.contains(q(QString(39, u'b') + u'\u2026')));
+}
+
+// What the sentence shows of a text. One that closes an isolate it did not
+// open, or leaves one open, cannot reach outside its own: what it did not open
+// is left out, what it left open is closed, before the ellipsis of a cut. A
+// surrogate without its pair becomes U+FFFD, and a cut never splits a pair,
+// even where the toolkit's grapheme finder would (Qt 6.4, after a Gurmukhi
+// letter).
+void TestFailureExplanation::shownText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("closes one not opened") << "\u2069" "12" << "12";
+    QTest::newRow("leaves one open") << "1\u2067" "2" << "1\u2067" "2\u2069";
+    QTest::newRow("paired, kept") << "\u2066" "1\u2069" "2" << "\u2066" "1\u2069" "2";
+    QTest::newRow("nested, one left open") << "\u2068\u2066" "1\u2069" << "\u2068\u2066" "1\u2069\u2069";
+    QTest::newRow("lone surrogates")
+        << QStringLiteral("1") + QChar(0xD800) + u'2' + QChar(0xDC00) << "1\uFFFD" "2\uFFFD";
+    QTest::newRow("cut before a pair the finder splits")
+        << QString(37, u'a') + "\u0A20\U000C7396" + QString(10, u'z')
+        << QString(37, u'a') + "\u0A20\u2026";
+    QTest::newRow("cut inside an isolate")
+        << "\u2067" + QString(50, u'a') << "\u2067" + QString(38, u'a') + "\u2069\u2026";
+}
+
+void TestFailureExplanation::shownText()
+{
+    QFETCH(QString, typed);
+    QTEST(shownInSentence(typed), "shown");
 }
 
 // A separator without a name of its own stands out by its code point.

@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The error report's sentence, built from whatever the user typed or pasted,
+// under the symbols of any locale Qt knows, for either scale and any failure:
+// the real one of the text, or any diagnosis at all. Nothing crashes; every
+// sentence holds its directional isolates in balanced pairs and no unpaired
+// surrogate; a long text is cut only at a grapheme boundary.
+// Byte 0 picks the locale, byte 1 the scale and the failure, the rest is
+// UTF-16LE text.
+
+#include "conversion.h"
+#include "failureexplanation.h"
+#include "localesymbols.h"
+
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <QTextBoundaryFinder>
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace zelmora;
+
+namespace {
+
+[[noreturn]] void violated(const char *what, const QString &text)
+{
+    std::fprintf(stderr, "invariant violated: %s\n", what);
+    for (const QChar c : text)
+        std::fprintf(stderr, "%04x ", c.unicode());
+    std::fprintf(stderr, "\n");
+    std::abort();
+}
+
+const QList<QLocale> &everyLocale()
+{
+    static const QList<QLocale> locales
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    return locales;
+}
+
+bool isIsolateOpener(QChar c)
+{
+    return c >= u'\u2066' && c <= u'\u2068';
+}
+
+void checkSentence(const QString &sentence)
+{
+    qsizetype open = 0;
+    for (qsizetype i = 0; i < sentence.size(); ++i) {
+        const QChar c = sentence.at(i);
+        if (isIsolateOpener(c)) {
+            ++open;
+        } else if (c == u'\u2069') {
+            if (open-- == 0)
+                violated("an isolate closed that was not opened", sentence);
+        } else if (c.isHighSurrogate()) {
+            if (i + 1 == sentence.size() || !sentence.at(i + 1).isLowSurrogate())
+                violated("an unpaired high surrogate", sentence);
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            violated("an unpaired low surrogate", sentence);
+        }
+    }
+    if (open != 0)
+        violated("an isolate left open", sentence);
+}
+
+QString withoutIsolates(QString text)
+{
+    text.removeIf([](QChar c) { return isIsolateOpener(c) || c == u'\u2069'; });
+    return text;
+}
+
+// The text with every surrogate that lacks its pair as U+FFFD.
+QString withLoneSurrogatesReplaced(QString text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (text.at(i).isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}
+
+// A long text is shown as a prefix that ends on a grapheme boundary, then an
+// ellipsis; a short one whole. (Only isolate marks may be left out or added.)
+void checkShown(const QString &original)
+{
+    const QString shown = shownInSentence(original);
+    const QString typed = withLoneSurrogatesReplaced(original);
+    checkSentence(u'\u2068' + shown + u'\u2069');
+    if (typed.size() <= longestShownInSentence) {
+        if (withoutIsolates(shown) != withoutIsolates(typed))
+            violated("a short text is not shown whole", shown);
+        return;
+    }
+    if (!shown.endsWith(u'\u2026'))
+        violated("a long text is cut without an ellipsis", shown);
+    const QString kept = withoutIsolates(shown.chopped(1));
+    // Where the cut fell in the typed text: after as many units, isolate
+    // marks aside, as were kept.
+    qsizetype cut = 0;
+    for (qsizetype counted = 0; counted < kept.size(); ++cut) {
+        if (cut == typed.size())
+            violated("more is shown than was typed", shown);
+        const QChar c = typed.at(cut);
+        if (!isIsolateOpener(c) && c != u'\u2069') {
+            if (c != kept.at(counted))
+                violated("what is shown is not what was typed", shown);
+            ++counted;
+        }
+    }
+    if (cut > longestShownInSentence)
+        violated("a long text is shown beyond its length", shown);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
+    graphemes.setPosition(cut);
+    if (!graphemes.isAtBoundary() || (cut > 0 && typed.at(cut - 1).isHighSurrogate()))
+        violated("a long text is cut inside a character", shown);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2)
+        return 0;
+    const QLocale &locale = everyLocale()[data[0] % everyLocale().size()];
+    const NumberSymbols symbols = numberSymbolsOf(locale);
+    const std::uint8_t mode = data[1];
+    QString text;
+    for (std::size_t i = 2; i + 1 < size; i += 2)
+        text += QChar(static_cast<char16_t>(data[i] | (data[i + 1] << 8)));
+    const Scale from = (mode & 1) != 0 ? Scale::Fahrenheit : Scale::Celsius;
+
+    checkShown(text);
+
+    // The text's own failure, as a press meets it.
+    const ConversionResult result = convertReading(u16View(text), from, symbols);
+    if (!result.ok())
+        checkSentence(explainFailure(from, text, result, symbols));
+
+    // Any diagnosis, whatever the text: every sentence the report can say.
+    constexpr std::array kinds {FailureKind::Empty, FailureKind::TextOutOfRange,
+        FailureKind::ResultOutOfRange, FailureKind::OtherSeparator,
+        FailureKind::GroupingOrDecimal, FailureKind::Grouping, FailureKind::NotANumber};
+    const qsizetype half = text.size() / 2;
+    const FailureDiagnosis diagnosis {kinds[(mode >> 1) % kinds.size()], text,
+        (mode & 0x80) != 0 ? QStringLiteral(".") : QStringLiteral(","), text.left(half),
+        text.mid(half)};
+    checkSentence(phraseFailure(from, diagnosis, symbols));
+    return 0;
+}
