@@ -55,9 +55,15 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
         control = label;
         break;
     }
-    case ControlKind::TextField:
-        control = new QLineEdit(caption, parent);
+    case ControlKind::TextField: {
+        auto *field = new QLineEdit(caption, parent);
+        // The caret's first place is told now, not when the field first gets
+        // the focus: told then, it reaches a screen reader before the focus
+        // does, and Orca 43 takes it for the focus and names nothing.
+        field->setCursorPosition(0);
+        control = field;
         break;
+    }
     case ControlKind::PushButton: {
         auto *button = new QPushButton(caption, parent);
         // Enter in a field must press nothing, whatever kind of window holds us.

@@ -36,6 +36,7 @@ private slots:
     void resultIsAnnounced_data();
     void resultIsAnnounced();
     void nothingAnnouncedForAFailure();
+    void emptyFieldFocusedBeforeItsCaret();
 
 private:
     [[nodiscard]] QAccessibleInterface *accessibleOf(const QString &name) const
@@ -170,11 +171,14 @@ struct Announced {
     QString message;
 };
 QList<Announced> announcements;
+// Every event, in order: its kind and its control.
+QList<std::pair<QAccessible::Event, QObject *>> events;
 
 // An announcement event where the toolkit has one; before that, a
 // notification that appears inside the control.
 void recordEvent(QAccessibleEvent *event)
 {
+    events.append({event->type(), event->object()});
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     if (event->type() == QAccessible::Announcement) {
         announcements.append(
@@ -205,6 +209,7 @@ struct Recording {
     Recording()
     {
         announcements.clear();
+        events.clear();
         QAccessible::installUpdateHandler(recordEvent);
     }
     ~Recording() { QAccessible::installUpdateHandler(nullptr); }
@@ -294,6 +299,30 @@ void TestAccessibility::nothingAnnouncedForAFailure()
         QVERIFY(testing::answerErrorReport([&] { QTest::mouseClick(button, Qt::LeftButton); }));
     }
     QCOMPARE(announcedFor(button), QStringList());
+}
+
+// Tab into the empty Fahrenheit field, the first time: the focus reaches a
+// screen reader before any move of its caret, which Orca would otherwise take
+// for the focus, and say nothing.
+void TestAccessibility::emptyFieldFocusedBeforeItsCaret()
+{
+    if (!accessibilityBridgeActive())
+        QSKIP("no accessibility bridge on this platform");
+    auto *txtF = m_form->findChild<QLineEdit *>(QStringLiteral("txtF"));
+    QVERIFY(txtF->text().isEmpty());
+    {
+        const Recording recording;
+        QTest::keyClick(m_form->findChild<QLineEdit *>(QStringLiteral("txtC")), Qt::Key_Tab);
+    }
+    QCOMPARE(QApplication::focusWidget(), txtF);
+    QList<QAccessible::Event> forField;
+    for (const auto &[type, object] : std::as_const(events)) {
+        if (object == txtF)
+            forField.append(type);
+    }
+    const qsizetype focus = forField.indexOf(QAccessible::Focus);
+    QVERIFY(focus >= 0);
+    QVERIFY(!forField.first(focus).contains(QAccessible::TextCaretMoved));
 }
 
 QTEST_MAIN(TestAccessibility)
