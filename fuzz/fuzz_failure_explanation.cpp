@@ -62,6 +62,8 @@ void checkSentence(const QString &sentence)
             ++i;
         } else if (c.isLowSurrogate()) {
             violated("an unpaired low surrogate", sentence);
+        } else if (c.direction() == QChar::DirB) {
+            violated("a paragraph break, which ends every isolate", sentence);
         }
     }
     if (open != 0)
@@ -74,14 +76,18 @@ QString withoutIsolates(QString text)
     return text;
 }
 
-// The text with every surrogate that lacks its pair as U+FFFD.
-QString withLoneSurrogatesReplaced(QString text)
+// The text as a sentence can show it: every surrogate that lacks its pair as
+// U+FFFD, a break or a tab as a space.
+QString asShowable(QString text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
-        else if (text.at(i).isSurrogate())
+        else if (c.isSurrogate())
             text[i] = QChar::ReplacementCharacter;
+        else if (c.direction() == QChar::DirB || c.direction() == QChar::DirS)
+            text[i] = u' ';
     }
     return text;
 }
@@ -91,7 +97,7 @@ QString withLoneSurrogatesReplaced(QString text)
 void checkShown(const QString &original)
 {
     const QString shown = shownInSentence(original);
-    const QString typed = withLoneSurrogatesReplaced(original);
+    const QString typed = asShowable(original);
     checkSentence(u'\u2068' + shown + u'\u2069');
     if (typed.size() <= longestShownInSentence) {
         if (withoutIsolates(shown) != withoutIsolates(typed))
@@ -116,9 +122,14 @@ void checkShown(const QString &original)
     }
     if (cut > longestShownInSentence)
         violated("a long text is shown beyond its length", shown);
+    if (kept.isEmpty() && !withoutIsolates(typed.left(longestShownInSentence - 1)).isEmpty())
+        violated("nothing of a long text is shown", shown);
+    if (cut > 0 && typed.at(cut - 1).isHighSurrogate())
+        violated("a long text is cut inside a surrogate pair", shown);
+    // Inside a character only where one character is longer than all shown.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
     graphemes.setPosition(cut);
-    if (!graphemes.isAtBoundary() || (cut > 0 && typed.at(cut - 1).isHighSurrogate()))
+    if (!graphemes.isAtBoundary() && graphemes.toPreviousBoundary() > 0)
         violated("a long text is cut inside a character", shown);
 }
 

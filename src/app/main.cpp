@@ -12,7 +12,7 @@
 
 int main(int argc, char *argv[])
 {
-    zelmora::holdStartupMessages();
+    zelmora::holdStartupMessages(argc, argv);
     QApplication application(argc, argv);
     zelmora::releaseStartupMessages();
     // The messages in the user's language; numbers keep their own locale.

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 namespace zelmora {
 
@@ -41,9 +42,14 @@ struct HeldMessage {
     QString text;
 };
 
+// The toolkit may log from its own threads while it starts.
+std::mutex heldLock;
 bool holding = false;
 QtMessageHandler toolkitHandler = nullptr;
 QList<HeldMessage> held;
+// The platform named on the command line, which the toolkit takes over
+// QT_QPA_PLATFORM.
+QString platformArgument;
 
 void passOn(const HeldMessage &message)
 {
@@ -105,7 +111,7 @@ QList<PlatformPlugin> installedPlatformPlugins()
     return plugins;
 }
 
-enum class Listener { Nobody, Somebody };
+enum class Listener { Nobody, Somebody, Unknown };
 
 Listener connectsTo(const sockaddr *address, socklen_t length, int family)
 {
@@ -134,7 +140,7 @@ Listener localSocketListens(const QByteArray &path)
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
     const auto size = static_cast<std::size_t>(path.size());
-    if (size == 0 || size >= sizeof address.sun_path - 1)
+    if (size == 0 || size >= sizeof address.sun_path)
         return Listener::Nobody;
     // The abstract name first: a nul, then the path, and no terminator.
     std::memcpy(address.sun_path + 1, path.constData(), size);
@@ -161,13 +167,16 @@ Listener xServerListens(const QString &display)
         return Listener::Nobody;
     if (host.isEmpty() || host == QLatin1StringView("unix"))
         return localSocketListens(QByteArrayLiteral("/tmp/.X11-unix/X") + QByteArray::number(number));
+    // Only an address this machine can reach without a name lookup, which
+    // could take the resolver's time: any other host is left unknown.
     addrinfo hints {};
     hints.ai_socktype = SOCK_STREAM;
+    hints.ai_flags = host == QLatin1StringView("localhost") ? 0 : AI_NUMERICHOST;
     addrinfo *addresses = nullptr;
     if (::getaddrinfo(host.toLocal8Bit().constData(), QByteArray::number(6000 + number).constData(),
             &hints, &addresses)
         != 0)
-        return Listener::Nobody;
+        return hints.ai_flags == AI_NUMERICHOST ? Listener::Unknown : Listener::Nobody;
     Listener found = Listener::Nobody;
     for (const addrinfo *at = addresses; at != nullptr && found == Listener::Nobody; at = at->ai_next)
         found = connectsTo(at->ai_addr, at->ai_addrlen, at->ai_family);
@@ -241,11 +250,13 @@ Fault pluginFault(const QString &key, const QList<PlatformPlugin> &installed)
                                "installed are: %3")
                     .arg(key, setting("QT_QPA_PLATFORM"), keys.join(QStringLiteral(", ")))};
     }
-    // The dynamic loader's own reason, asked afresh: the toolkit keeps no
-    // reason for a plugin it failed to load.
-    if (void *library = ::dlopen(QFile::encodeName(plugin->file).constData(), RTLD_NOW | RTLD_LOCAL)) {
-        ::dlclose(library);
-    } else {
+    // The dynamic loader's own reason, asked afresh and as the toolkit loads
+    // plugins (lazily): it keeps no reason for a plugin it failed to load.
+    // One the toolkit holds loaded already is no cause; nothing is unloaded
+    // on the way out.
+    const QByteArray file = QFile::encodeName(plugin->file);
+    if (::dlopen(file.constData(), RTLD_LAZY | RTLD_NOLOAD) == nullptr
+        && ::dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL) == nullptr) {
         return {QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot be loaded: %2")
                     .arg(key, QString::fromLocal8Bit(::dlerror()))};
     }
@@ -260,8 +271,9 @@ Fault pluginFault(const QString &key, const QList<PlatformPlugin> &installed)
 // toolkit is left to choose.
 QStringList requestedPlatforms()
 {
+    const QString asked = platformArgument.isEmpty() ? variable("QT_QPA_PLATFORM") : platformArgument;
     QStringList keys;
-    for (const QString &entry : variable("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts))
+    for (const QString &entry : asked.split(u';', Qt::SkipEmptyParts))
         keys.append(entry.section(u':', 0, 0).trimmed());
     keys.removeAll(QString());
     return keys;
@@ -273,41 +285,61 @@ QStringList requestedPlatforms()
 // toolkit's own text follows what is known.
 QString failureLine(const QString &fatalText)
 {
+    const bool x11 = !variable("DISPLAY").isEmpty();
+    // A Wayland session, which the toolkit follows where nothing else is
+    // asked for: its compositor may be found without WAYLAND_DISPLAY.
+    const bool wayland = !variable("WAYLAND_DISPLAY").isEmpty()
+        || variable("XDG_SESSION_TYPE") == QLatin1StringView("wayland");
     QList<Fault> faults;
     if (const QStringList requested = requestedPlatforms(); !requested.isEmpty()) {
         const QList<PlatformPlugin> installed = installedPlatformPlugins();
         for (const QString &key : requested)
             faults.append(pluginFault(key, installed));
-    } else if (variable("DISPLAY").isEmpty() && variable("WAYLAND_DISPLAY").isEmpty()) {
+    } else if (!x11 && !wayland) {
         faults.append({QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"), true});
     } else {
-        if (!variable("DISPLAY").isEmpty())
+        if (x11)
             faults.append(x11Fault());
-        if (!variable("WAYLAND_DISPLAY").isEmpty())
+        if (wayland)
             faults.append(waylandFault());
     }
 
-    if (std::ranges::any_of(faults, [](const Fault &fault) { return fault.text.isEmpty(); })) {
-        return QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
-            .arg(setting("QT_QPA_PLATFORM"), setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
-                fatalText.simplified());
-    }
     QStringList parts;
     QStringList noDisplay;
-    for (const Fault &fault : std::as_const(faults))
-        (fault.noDisplay ? noDisplay : parts).append(fault.text);
+    bool unknown = false;
+    for (const Fault &fault : std::as_const(faults)) {
+        if (fault.text.isEmpty())
+            unknown = true;
+        else
+            (fault.noDisplay ? noDisplay : parts).append(fault.text);
+    }
     if (!noDisplay.isEmpty()) {
-        parts.append(QStringLiteral("cannot open a display: %1; Zelmora is a desktop program and "
-                                    "needs a graphical session")
-                         .arg(noDisplay.join(QStringLiteral(", and "))));
+        parts.append(QStringLiteral("cannot open a display: %1%2")
+                         .arg(noDisplay.join(QStringLiteral(", and ")),
+                             unknown ? QString()
+                                     : QStringLiteral("; Zelmora is a desktop program and needs "
+                                                      "a graphical session")));
+    }
+    if (unknown) {
+        parts.append(QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
+                         .arg(platformArgument.isEmpty()
+                                     ? setting("QT_QPA_PLATFORM")
+                                     : QStringLiteral("-platform %1").arg(platformArgument),
+                             setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
+                             fatalText.simplified()));
     }
     return parts.join(QStringLiteral("; "));
 }
 
 [[noreturn]] void failToStart(const QString &fatalText)
 {
+    QList<HeldMessage> messages;
+    {
+        const std::lock_guard lock(heldLock);
+        messages = held;
+    }
     // What the user asked to see (debug output) still comes, before the line.
-    for (const HeldMessage &message : std::as_const(held)) {
+    for (const HeldMessage &message : std::as_const(messages)) {
         if (message.type == QtDebugMsg)
             passOn(message);
     }
@@ -319,30 +351,43 @@ QString failureLine(const QString &fatalText)
 
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (!holding) {
-        toolkitHandler(type, context, text);
-        return;
+    {
+        const std::lock_guard lock(heldLock);
+        if (holding && type != QtFatalMsg) {
+            held.append({type, QByteArray(context.file), context.line,
+                QByteArray(context.function), QByteArray(context.category), text});
+            return;
+        }
     }
-    if (type == QtFatalMsg)
+    if (holding)
         failToStart(text);
-    held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
-        QByteArray(context.category), text});
+    toolkitHandler(type, context, text);
 }
 
 } // namespace
 
-void holdStartupMessages()
+void holdStartupMessages(int argc, const char *const *argv)
 {
+    // "-platform name", or "--platform name", as the toolkit reads it.
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArrayView argument(argv[i]);
+        if (argument == "-platform" || argument == "--platform")
+            platformArgument = QString::fromLocal8Bit(argv[i + 1]);
+    }
     holding = true;
     toolkitHandler = qInstallMessageHandler(holdingHandler);
 }
 
 void releaseStartupMessages()
 {
-    holding = false;
-    for (const HeldMessage &message : std::as_const(held))
+    QList<HeldMessage> messages;
+    {
+        const std::lock_guard lock(heldLock);
+        holding = false;
+        messages.swap(held);
+    }
+    for (const HeldMessage &message : std::as_const(messages))
         passOn(message);
-    held.clear();
 }
 
 } // namespace zelmora

@@ -7,8 +7,9 @@ namespace zelmora {
 // (no display, a platform plugin missing or failing to load) it ends the
 // process with a fatal message of several lines and a core dump, and advises
 // reinstalling. Instead the program says what went wrong in one line and
-// exits with status 1.
-void holdStartupMessages();
+// exits with status 1. `argc` and `argv` are the program's, for the platform
+// the toolkit will be asked for.
+void holdStartupMessages(int argc, const char *const *argv);
 
 // The toolkit has started: the messages held are passed on as they came, and
 // every later one goes straight through.

@@ -137,12 +137,17 @@ QString shownInSentence(const QString &typed)
 {
     // A surrogate without its pair, which no font can show, is shown as
     // U+FFFD; first, so that the text is cut as the whole characters it shows.
+    // A line or paragraph break, or a tab, pasted along, would end the
+    // isolate around the text and break the sentence's line: shown as a space.
     QString shown = typed;
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (shown.at(i).isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate())
+        const QChar c = shown.at(i);
+        if (c.isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate())
             ++i;
-        else if (shown.at(i).isSurrogate())
+        else if (c.isSurrogate())
             shown[i] = QChar::ReplacementCharacter;
+        else if (c.direction() == QChar::DirB || c.direction() == QChar::DirS)
+            shown[i] = u' ';
     }
     const bool cut = shown.size() > longestShownInSentence;
     if (cut) {
@@ -151,8 +156,13 @@ QString shownInSentence(const QString &typed)
         if (!graphemes.isAtBoundary())
             graphemes.toPreviousBoundary();
         qsizetype position = graphemes.position();
+        // One character longer than all that is shown (a letter under dozens
+        // of accents) is cut at a code point instead, so that something of
+        // the text stands in the sentence.
+        if (position == 0)
+            position = longestShownInSentence - 1;
         // The toolkit's finder has been seen to answer a place inside a
-        // surrogate pair (after control characters); never cut there.
+        // surrogate pair (after a Gurmukhi letter); never cut there.
         while (position > 0 && shown.at(position - 1).isHighSurrogate())
             --position;
         shown.truncate(position);

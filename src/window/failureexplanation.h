@@ -27,7 +27,8 @@ inline constexpr int internalErrorNumber = 51;
 // letter with its accents), with an ellipsis; and every directional isolate
 // it opens closed, one it does not open left out, so that it can be put in an
 // isolate of its own that nothing inside closes. A lone surrogate is shown as
-// U+FFFD.
+// U+FFFD, a line or paragraph break or a tab as a space. A single character
+// longer than all that is shown is cut at a code point.
 inline constexpr qsizetype longestShownInSentence = 40;
 [[nodiscard]] QString shownInSentence(const QString &typed);
 

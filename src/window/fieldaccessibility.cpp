@@ -61,8 +61,8 @@ TextSegment emptyAt(const QString &text, int offset)
 // The segment that ends at `end`, or an empty one at the start.
 TextSegment segmentEndingAt(const QList<int> &positions, int end)
 {
-    const auto found = std::ranges::find(positions, end);
-    if (found == positions.end() || found == positions.begin())
+    const auto found = std::ranges::lower_bound(positions, end);
+    if (found == positions.end() || *found != end || found == positions.begin())
         return {0, 0};
     return {*(found - 1), end};
 }
@@ -70,40 +70,56 @@ TextSegment segmentEndingAt(const QList<int> &positions, int end)
 // The segment that starts at `start`, or an empty one at the end.
 TextSegment segmentStartingAt(const QList<int> &positions, int start)
 {
-    const auto found = std::ranges::find(positions, start);
-    if (found == positions.end() || found + 1 == positions.end())
+    const auto found = std::ranges::lower_bound(positions, start);
+    if (found == positions.end() || *found != start || found + 1 == positions.end())
         return {positions.last(), positions.last()};
     return {start, *(found + 1)};
 }
 
 } // namespace
 
-TextSegment segmentAt(const QString &text, QAccessible::TextBoundaryType boundary, int offset)
+namespace {
+
+// The pieces before, at and after `offset`, from one walk over the text.
+struct Neighbourhood {
+    TextSegment before;
+    TextSegment at;
+    TextSegment after;
+};
+
+Neighbourhood neighbourhoodOf(const QString &text, QAccessible::TextBoundaryType boundary, int offset)
 {
     const int size = static_cast<int>(text.size());
-    if (outOfRange(text, offset) || size == 0)
-        return emptyAt(text, offset);
-    if (boundary == QAccessible::CharBoundary && offset == size)
-        return {size, size};
+    if (outOfRange(text, offset)) {
+        const TextSegment empty = emptyAt(text, offset);
+        return {empty, empty, empty};
+    }
     const QList<int> positions = boundariesOf(text, boundary);
-    // The last position not after `offset`, but never the end itself.
-    auto start = std::ranges::upper_bound(positions, offset) - 1;
-    start = std::min(start, positions.end() - 2);
-    return {*start, *(start + 1)};
+    TextSegment at {size, size};
+    if (size != 0 && !(boundary == QAccessible::CharBoundary && offset == size)) {
+        // The last position not after `offset`, but never the end itself.
+        auto start = std::ranges::upper_bound(positions, offset) - 1;
+        start = std::min(start, positions.end() - 2);
+        at = {*start, *(start + 1)};
+    }
+    return {segmentEndingAt(positions, at.start), at, segmentStartingAt(positions, at.end)};
+}
+
+} // namespace
+
+TextSegment segmentAt(const QString &text, QAccessible::TextBoundaryType boundary, int offset)
+{
+    return neighbourhoodOf(text, boundary, offset).at;
 }
 
 TextSegment segmentBefore(const QString &text, QAccessible::TextBoundaryType boundary, int offset)
 {
-    if (outOfRange(text, offset))
-        return emptyAt(text, offset);
-    return segmentEndingAt(boundariesOf(text, boundary), segmentAt(text, boundary, offset).start);
+    return neighbourhoodOf(text, boundary, offset).before;
 }
 
 TextSegment segmentAfter(const QString &text, QAccessible::TextBoundaryType boundary, int offset)
 {
-    if (outOfRange(text, offset))
-        return emptyAt(text, offset);
-    return segmentStartingAt(boundariesOf(text, boundary), segmentAt(text, boundary, offset).end);
+    return neighbourhoodOf(text, boundary, offset).after;
 }
 
 FieldAccessible::FieldAccessible(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText)
@@ -155,7 +171,11 @@ void FieldAccessible::setText(QAccessible::Text kind, const QString &text)
         QAccessibleWidget::setText(kind, text);
         return;
     }
-    replaceText(0, characterCount(), text);
+    // The whole text, however the field echoes it, as one edit.
+    if (field()->isReadOnly())
+        return;
+    field()->selectAll();
+    field()->insert(text);
 }
 
 void FieldAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
@@ -257,8 +277,10 @@ int FieldAccessible::characterCount() const
 
 QRect FieldAccessible::characterRect(int offset) const
 {
-    // Measured from the caret, whose place the field tells (with its scroll
-    // and margins), by the width of the text between the two.
+    // Measured from the caret, whose rectangle the field tells (with its
+    // scroll and margins), by the width of the text between the two: close to
+    // a pixel for text drawn left to right, which is what a field of numbers
+    // holds; neither kerning nor right-to-left runs are followed.
     const QString shown = field()->displayText();
     const int size = static_cast<int>(shown.size());
     if (offset < 0 || offset >= size)
@@ -325,7 +347,10 @@ namespace {
 
 QAccessibleInterface *fieldFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1StringView("QLineEdit")) {
+    // A spin box's own field is left to the toolkit, which speaks for it
+    // through the spin box.
+    if (className == QLatin1StringView("QLineEdit")
+        && object->objectName() != QLatin1StringView("qt_spinbox_lineedit")) {
         if (auto *field = qobject_cast<QLineEdit *>(object))
             return new FieldAccessible(field);
     }

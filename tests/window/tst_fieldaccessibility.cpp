@@ -159,6 +159,9 @@ void TestFieldAccessibility::everyQueryAnswers()
     m_field->setText(text);
     const int size = static_cast<int>(text.size());
     QCOMPARE(m_text->characterCount(), size);
+    // The caret in the middle, so that -2 (the caret) and -1 (the end) differ.
+    const int caret = size / 2;
+    m_field->setCursorPosition(caret);
 
     struct Asked {
         int offset;
@@ -189,8 +192,20 @@ void TestFieldAccessibility::everyQueryAnswers()
                 qPrintable(where));
             QCOMPARE(answer.text, text.mid(answer.start, answer.end - answer.start));
         }
-        if (one.offset < 0)
-            continue; // the caret and the end, checked below
+        if (one.offset < 0) {
+            // The caret's -2 and the end's -1 answer as their offsets do.
+            const int same = one.offset == -2 ? caret : size;
+            const auto twin = std::ranges::find_if(asked, [&](const Asked &other) {
+                return other.offset == same && other.boundary == one.boundary;
+            });
+            QVERIFY(twin != asked.end());
+            for (const auto &[mine, theirs] : {std::pair {one.before, twin->before},
+                     std::pair {one.at, twin->at}, std::pair {one.after, twin->after}}) {
+                QCOMPARE(mine.start, theirs.start);
+                QCOMPARE(mine.end, theirs.end);
+            }
+            continue;
+        }
         if (one.offset < size) {
             QVERIFY2(one.at.start <= one.offset && one.offset < one.at.end, qPrintable(where));
         } else if (one.boundary == QAccessible::CharBoundary || size == 0) {
@@ -278,15 +293,16 @@ void TestFieldAccessibility::pieces()
 void TestFieldAccessibility::caretOffsetIsTheCaret()
 {
     m_field->setText(QStringLiteral("abc def"));
-    m_field->setCursorPosition(5);
-    QCOMPARE(m_text->cursorPosition(), 5);
+    m_field->setCursorPosition(1);
+    QCOMPARE(m_text->cursorPosition(), 1);
     int start = -1;
     int end = -1;
-    QCOMPARE(m_text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("def"));
-    QCOMPARE(start, 4);
-    QCOMPARE(end, 7);
-    m_text->setCursorPosition(1);
-    QCOMPARE(m_field->cursorPosition(), 1);
+    QCOMPARE(m_text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("abc "));
+    QCOMPARE(start, 0);
+    QCOMPARE(end, 4);
+    QCOMPARE(m_text->textAtOffset(-1, QAccessible::WordBoundary, &start, &end), QStringLiteral("def"));
+    m_text->setCursorPosition(5);
+    QCOMPARE(m_field->cursorPosition(), 5);
 }
 
 // An edit made through the interface is the user's own: Ctrl+Z takes it back.
