@@ -108,7 +108,7 @@ void TestLocaleSymbols::readsBackWhatItWritesInEveryLocale()
     for (const QLocale &locale : locales) {
         const NumberSymbols symbols = numberSymbolsOf(locale);
         for (const double value : sampleValues(random, 300)) {
-            const std::u16string text = numberToText(value, symbols).text;
+            const std::u16string text = numberToText(value, symbols);
             const NumberResult back = textToNumber(text, symbols);
             if (!back.ok() || back.value != testing::roundedTo15Digits(value)) {
                 const QString readBack = QString::number(back.value, 'g', 17);
