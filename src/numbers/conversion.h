@@ -4,6 +4,7 @@
 #include "errornumber.h"
 #include "numbertext.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,12 +36,12 @@ class ConversionResult {
 public:
     [[nodiscard]] static ConversionResult written(std::u16string text) noexcept
     {
-        return ConversionResult(std::move(text));
+        return ConversionResult(std::in_place_index<0>, std::move(text));
     }
     // `error` is not None.
     [[nodiscard]] static ConversionResult failed(ConversionStage stage, ErrorNumber error) noexcept
     {
-        return ConversionResult(ConversionFailure {stage, error});
+        return ConversionResult(std::in_place_index<1>, ConversionFailure {stage, error});
     }
 
     [[nodiscard]] bool ok() const noexcept { return m_outcome.index() == 0; }
@@ -65,8 +66,9 @@ public:
     }
 
 private:
-    explicit ConversionResult(std::variant<std::u16string, ConversionFailure> outcome) noexcept
-        : m_outcome(std::move(outcome))
+    template<std::size_t index, typename Outcome>
+    ConversionResult(std::in_place_index_t<index> which, Outcome &&outcome) noexcept
+        : m_outcome(which, std::forward<Outcome>(outcome))
     {
     }
 

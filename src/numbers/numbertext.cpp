@@ -12,6 +12,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
 
@@ -64,16 +66,39 @@ char32_t foldFullWidth(char32_t c) noexcept
 bool isBlank(char32_t c) noexcept
 {
     // The printable ASCII of a number, and the end, in one or two looks.
-    if ((c > 0x20 && c < 0x85) || c > std::ranges::max(characters::blanks))
+    constexpr char32_t lastBlank = std::ranges::max(characters::blanks);
+    if ((c > 0x20 && c < 0x85) || c > lastBlank)
         return false;
     return std::ranges::find(characters::blanks, c) != std::end(characters::blanks);
 }
 
+// A code point and where the next one starts.
+struct Decoded {
+    char32_t codePoint;
+    const char16_t *next;
+};
+
+// The code point at `at`, after stepping over ignored ones: a surrogate pair
+// is one code point, an unpaired surrogate is given as it is, a full-width
+// form as its ASCII character; endOfText where only ignored ones are left.
+// Kept out of line, like every step off the usual path, so that the walk's
+// state stays in registers.
+[[gnu::noinline]] Decoded decode(const char16_t *at, const char16_t *end) noexcept
+{
+    while (at != end) {
+        char32_t c = *at++;
+        if (c >= 0xD800 && c <= 0xDBFF && at != end && *at >= 0xDC00 && *at <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*at++) - 0xDC00);
+        if (!isIgnored(c))
+            return {foldFullWidth(c), at};
+    }
+    return {endOfText, end};
+}
+
 // The one way through a text: code point by code point, with the ignored
 // ones stepped over and the full-width forms folded, so that the grammar
-// never sees them. A surrogate pair is one code point; an unpaired surrogate
-// is given as it is, matches nothing but a symbol holding the same and so
-// mostly ends as a type mismatch. Readings and symbols are walked alike.
+// never sees them. Readings and symbols are walked alike, so an unpaired
+// surrogate matches nothing but a symbol holding the same.
 class Cursor {
 public:
     explicit Cursor(std::u16string_view text) noexcept
@@ -88,39 +113,40 @@ public:
     void advance() noexcept
     {
         // Most units are taken as they are, in one look.
-        if (m_next != m_end && *m_next < firstSpecialUnit) {
+        if (m_next != m_end && *m_next < firstSpecialUnit) [[likely]] {
             m_current = *m_next++;
             return;
         }
-        decode();
+        const Decoded decoded = decode(m_next, m_end);
+        m_current = decoded.codePoint;
+        m_next = decoded.next;
     }
 
 private:
-    void decode() noexcept
-    {
-        while (m_next != m_end) {
-            char32_t c = *m_next++;
-            if (c >= 0xD800 && c <= 0xDBFF && m_next != m_end && *m_next >= 0xDC00
-                && *m_next <= 0xDFFF) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*m_next++) - 0xDC00);
-            }
-            if (!isIgnored(c)) {
-                m_current = foldFullWidth(c);
-                return;
-            }
-        }
-        m_current = endOfText;
-    }
-
     const char16_t *m_next; // just after the code point here
     const char16_t *m_end;
     char32_t m_current = endOfText;
 };
 
-// Consumes a locale's symbol if the text continues with it, each walked as
-// the cursor walks. The usual symbol, one unit taken as it is, is one
-// comparison.
-bool consumeSymbol(Cursor &in, std::u16string_view symbol) noexcept
+// The cursor just past `symbol` if the text continues with it, each walked
+// as the cursor walks; else nothing. An empty symbol, or one of ignored
+// characters alone, matches nothing.
+[[gnu::noinline]] std::optional<Cursor> pastSymbol(Cursor here, std::u16string_view symbol) noexcept
+{
+    Cursor wanted(symbol);
+    if (wanted.atEnd())
+        return std::nullopt;
+    for (; !wanted.atEnd(); wanted.advance(), here.advance()) {
+        if (here.peek() != wanted.peek())
+            return std::nullopt;
+    }
+    return here;
+}
+
+// Consumes a locale's symbol if the text continues with it. The usual
+// symbol, one unit taken as it is, is one comparison, made where the walk
+// is (so that its state stays in registers).
+[[gnu::always_inline]] inline bool consumeSymbol(Cursor &in, std::u16string_view symbol) noexcept
 {
     if (symbol.size() == 1 && symbol[0] < firstSpecialUnit) {
         if (in.peek() != symbol[0])
@@ -128,20 +154,14 @@ bool consumeSymbol(Cursor &in, std::u16string_view symbol) noexcept
         in.advance();
         return true;
     }
-    Cursor wanted(symbol);
-    if (wanted.atEnd())
-        return false;
-    Cursor here = in;
-    for (; !wanted.atEnd(); wanted.advance(), here.advance()) {
-        if (here.peek() != wanted.peek())
-            return false;
-    }
-    in = here;
-    return true;
+    const std::optional<Cursor> past = pastSymbol(in, symbol);
+    if (past)
+        in = *past;
+    return past.has_value();
 }
 
 // Which sign, if any, starts here. Returns -1, +1, or 0 for none.
-int consumeSign(Cursor &in, const NumberSymbols &symbols) noexcept
+[[gnu::always_inline]] inline int consumeSign(Cursor &in, const NumberSymbols &symbols) noexcept
 {
     const char32_t c = in.peek();
     if (c == U'-' || c == U'\u2212') {
@@ -189,33 +209,12 @@ struct ScannedNumber {
 
     // 19 decimal digits always fit in 64 bits; 20 may not.
     static constexpr std::size_t digitsInUint64 = 19;
-
-    // Takes the next significant digit.
-    void keep(int digit) noexcept
-    {
-        if (kept < maxKeptDigits) {
-            digits[kept++] = static_cast<char>('0' + digit);
-            leading = leading * 10 + static_cast<unsigned>(digit); // wraps past 19 digits, unused then
-        } else if (digit != 0) {
-            sticky = true;
-        }
-    }
 };
 
 // The exponent with one more digit, saturating.
-constexpr std::int64_t withExponentDigit(std::int64_t exponent, int digit) noexcept
+constexpr std::int64_t withExponentDigit(std::int64_t exponent, unsigned digit) noexcept
 {
     return exponent < exponentSaturation ? exponent * 10 + digit : exponent;
-}
-
-// The value of the digit `c`, or -1. The first digit of a reading sets
-// `zero`, its script's zero; every later one must be of the same script.
-int digitValue(char32_t c, char32_t &zero) noexcept
-{
-    if (zero == 0)
-        zero = digitZeroOf(c);
-    const char32_t value = c - zero;
-    return zero != 0 && value < 10 ? static_cast<int>(value) : -1;
 }
 
 // The grammar of a reading, the one place that says what is a number. Fills
@@ -228,37 +227,70 @@ ErrorNumber scan(std::u16string_view text, const NumberSymbols &symbols, Scanned
     while (isBlank(in.peek()))
         in.advance();
 
-    number.negative = consumeSign(in, symbols) < 0;
+    const bool negative = consumeSign(in, symbols) < 0;
 
-    // All digits of one reading come from the script of its first digit.
-    char32_t zero = 0;
+    // The significant digits, kept as text for from_chars and, the first
+    // 19, as a number for the quick path.
+    char *const digits = number.digits.data();
+    std::size_t significant = 0; // digits from the first nonzero one, kept or not
+    std::uint64_t leading = 0;
+    bool sticky = false;
+    const auto keep = [&](unsigned digit) {
+        if (significant < maxKeptDigits) [[likely]] {
+            digits[significant] = static_cast<char>(digit); // made text where from_chars needs it
+            leading = leading * 10 + digit; // wraps past 19 digits, unused then
+        } else {
+            sticky = sticky || digit != 0;
+        }
+        ++significant;
+    };
+
+    // All digits of one reading come from the script of its first digit,
+    // whose zero this becomes. Until then it is no code point at all, so
+    // that a digit is one subtraction and one comparison either way.
+    constexpr char32_t noScriptYet = 0x200000;
+    static_assert(noScriptYet - endOfText >= 10);
+    char32_t zero = noScriptYet;
+    constexpr unsigned notADigit = 10;
+    // The value of the digit here, or notADigit.
+    const auto digit = [&]() -> unsigned {
+        const char32_t c = in.peek();
+        if (c - zero < 10)
+            return c - zero;
+        if (zero != noScriptYet)
+            return notADigit;
+        const char32_t scriptZero = digitZeroOf(c);
+        if (scriptZero == 0)
+            return notADigit;
+        zero = scriptZero;
+        return c - zero;
+    };
     bool anyDigit = false;
 
     // Whole part: leading zeros, then digits that count towards the exponent.
-    int d = digitValue(in.peek(), zero);
-    for (; d == 0; d = digitValue(in.peek(), zero)) {
+    unsigned d = digit();
+    for (; d == 0; d = digit()) {
         anyDigit = true;
         in.advance();
     }
-    std::int64_t integerDigits = 0;
-    for (; d >= 0; d = digitValue(in.peek(), zero)) {
+    for (; d < notADigit; d = digit()) {
         anyDigit = true;
-        number.keep(d);
-        ++integerDigits;
+        keep(d);
         in.advance();
     }
+    const auto integerDigits = static_cast<std::int64_t>(significant);
     // Fraction: zeros before the first significant digit move the exponent.
     std::int64_t fractionLeadingZeros = 0;
     if (consumeSymbol(in, symbols.decimalPoint)) {
-        d = digitValue(in.peek(), zero);
-        for (; number.kept == 0 && d == 0; d = digitValue(in.peek(), zero)) {
+        d = digit();
+        for (; significant == 0 && d == 0; d = digit()) {
             anyDigit = true;
             ++fractionLeadingZeros;
             in.advance();
         }
-        for (; d >= 0; d = digitValue(in.peek(), zero)) {
+        for (; d < notADigit; d = digit()) {
             anyDigit = true;
-            number.keep(d);
+            keep(d);
             in.advance();
         }
     }
@@ -277,7 +309,7 @@ ErrorNumber scan(std::u16string_view text, const NumberSymbols &symbols, Scanned
     if (marker) {
         const int sign = consumeSign(in, symbols);
         bool exponentDigit = false;
-        for (d = digitValue(in.peek(), zero); d >= 0; d = digitValue(in.peek(), zero)) {
+        for (d = digit(); d < notADigit; d = digit()) {
             exponentDigit = true;
             exponent = withExponentDigit(exponent, d);
             in.advance();
@@ -293,6 +325,10 @@ ErrorNumber scan(std::u16string_view text, const NumberSymbols &symbols, Scanned
     if (!in.atEnd())
         return ErrorNumber::TypeMismatch;
 
+    number.kept = std::min(significant, maxKeptDigits);
+    number.sticky = sticky;
+    number.leading = leading;
+    number.negative = negative;
     // Where the leading digit stands, from the digits before the separator
     // (or the zeros after it) and the exponent part.
     number.leadingExponent
@@ -304,21 +340,19 @@ ErrorNumber scan(std::u16string_view text, const NumberSymbols &symbols, Scanned
 constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Writes `value` (of at most four digits) in decimal at `out`; returns the end.
-char *writeSmallInteger(char *out, std::int64_t value) noexcept
+// Writes `value`, of at most four digits, in decimal at `out`; returns the end.
+char *writeExponent(char *out, std::int64_t value) noexcept
 {
     if (value < 0) {
         *out++ = '-';
         value = -value;
     }
-    char reversed[20];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (count > 0)
-        *out++ = reversed[--count];
+    const auto magnitude = static_cast<unsigned>(value);
+    for (unsigned power = 1000; power > 1; power /= 10) {
+        if (magnitude >= power)
+            *out++ = static_cast<char>('0' + magnitude / power % 10);
+    }
+    *out++ = static_cast<char>('0' + magnitude % 10);
     return out;
 }
 
@@ -348,13 +382,16 @@ NumberResult nearestDouble(ScannedNumber &number) noexcept
     }
 
     // Otherwise from_chars rounds the kept digits correctly; the sticky digit
-    // is one more position. The exponent is within a few thousand.
+    // is one more position. The exponent is between -1092 (the smallest
+    // leading exponent less the most digits) and 309.
     std::size_t length = number.kept;
+    for (char &digit : std::span(number.digits.data(), length))
+        digit = static_cast<char>('0' + digit);
     if (number.sticky)
         number.digits[length++] = '1';
     char *end = number.digits.data() + length;
     *end++ = 'e';
-    end = writeSmallInteger(end, number.leadingExponent - static_cast<std::int64_t>(length));
+    end = writeExponent(end, number.leadingExponent - static_cast<std::int64_t>(length));
 
     double magnitude = 0;
     // Only digits, 'e' and an exponent are there: nothing is refused.
@@ -389,32 +426,28 @@ std::u16string numberToText(double value, const NumberSymbols &symbols)
     if (std::abs(value) > largestWritten)
         value = std::copysign(largestWritten, value);
 
-    // printf's "%.15g" in the "C" locale, correctly rounded; then 'E' for
-    // 'e' and the locale's separator, of any length, for '.'.
+    // printf's "%.15g" in the "C" locale, correctly rounded, widened into
+    // the returned string; then 'E' for 'e' and the locale's separator, of
+    // any length, for '.'.
     std::array<char, 32> ascii;
     const char *const end = std::to_chars(
         ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general, 15)
                                 .ptr;
-    const auto length = static_cast<std::size_t>(end - ascii.data());
-    std::array<char16_t, ascii.size()> wide;
-    std::size_t point = 0; // never 0 where there is one: a digit or '-' comes first
-    for (std::size_t at = 0; at < length; ++at) {
-        const char c = ascii[at];
-        wide[at] = static_cast<char16_t>(c);
-        point = c == '.' ? at : point;
-    }
+    const char *const begin = ascii.data();
+    std::u16string text(begin, end);
     // The exponent, where there is one, is 'e', a sign and two or three digits.
+    const std::size_t length = text.size();
     for (const std::size_t fromEnd : {4U, 5U}) {
-        if (length > fromEnd && wide[length - fromEnd] == u'e')
-            wide[length - fromEnd] = u'E';
+        if (length > fromEnd && text[length - fromEnd] == u'e')
+            text[length - fromEnd] = u'E';
     }
+    const std::size_t point = text.find(u'.');
+    if (point == std::u16string::npos)
+        return text;
     const std::u16string_view decimalPoint = symbols.decimalPoint;
-    if (point != 0 && decimalPoint.size() == 1)
-        wide[point] = decimalPoint.front();
-    std::u16string text(wide.data(), length);
-    // A separator of another length (the interface allows it, though no
-    // locale of Qt has one) takes the room it needs.
-    if (point != 0 && decimalPoint.size() != 1)
+    if (decimalPoint.size() == 1)
+        text[point] = decimalPoint.front();
+    else // a separator of another length (no locale of Qt has one) takes the room it needs
         text.replace(point, 1, decimalPoint);
     return text;
 }
