@@ -50,7 +50,8 @@ void floor(std::string_view reading, long count)
         double celsius = 0;
         std::from_chars(first, first + reading.size(), celsius);
         const double fahrenheit = 32.0 + celsius * 9.0 / 5.0;
-        char *end = std::to_chars(out, out + sizeof out, fahrenheit, std::chars_format::general, 15).ptr;
+        char *end
+            = std::to_chars(out, out + sizeof out, fahrenheit, std::chars_format::general, 15).ptr;
         keep(out);
         keep(end);
     }

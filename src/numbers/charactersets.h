@@ -15,9 +15,10 @@ inline constexpr char32_t blanks[] = {
     0x0009, 0x000A, 0x000B, 0x000C, 0x000D, // tab, line feed, vertical tab, form feed, return
     0x0020, 0x0085, 0x00A0,                 // space, next line, no-break space
     0x1680,                                 // ogham space mark
-    0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A,
-    0x2028, 0x2029,                         // line and paragraph separators
-    0x202F, 0x205F, 0x3000,                 // narrow no-break, mathematical and ideographic space
+    0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005, // en quad to six-per-em space
+    0x2006, 0x2007, 0x2008, 0x2009, 0x200A,         // four-per-em to hair space
+    0x2028, 0x2029,                                 // line and paragraph separators
+    0x202F, 0x205F, 0x3000, // narrow no-break, mathematical and ideographic space
 };
 
 // The invisible characters that a paste from a web page or a PDF brings

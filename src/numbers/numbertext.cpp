@@ -25,8 +25,9 @@ namespace {
 // ignored nor folded: the cursor takes it as it is.
 constexpr char32_t firstSpecialUnit = 0x00AD;
 static_assert(std::ranges::min(characters::ignored) >= firstSpecialUnit);
-static_assert(std::ranges::min(characters::fullWidthForms, {}, &characters::FullWidthForm::fullWidth)
-                  .fullWidth
+static_assert(
+    std::ranges::min(characters::fullWidthForms, {}, &characters::FullWidthForm::fullWidth)
+        .fullWidth
     >= firstSpecialUnit);
 static_assert(std::ranges::is_sorted(characters::ignored));
 static_assert(std::ranges::is_sorted(characters::digitZeros));
@@ -221,7 +222,8 @@ constexpr std::int64_t withExponentDigit(std::int64_t exponent, unsigned digit) 
 // `number` or says why not. One walk over the text; each code point is
 // looked at once, but for a locale's symbol that is tried and does not
 // match.
-ErrorNumber scan(std::u16string_view text, const NumberSymbols &symbols, ScannedNumber &number) noexcept
+ErrorNumber scan(
+    std::u16string_view text, const NumberSymbols &symbols, ScannedNumber &number) noexcept
 {
     Cursor in(text);
     while (isBlank(in.peek()))
@@ -238,7 +240,7 @@ ErrorNumber scan(std::u16string_view text, const NumberSymbols &symbols, Scanned
     const auto keep = [&](unsigned digit) {
         if (significant < maxKeptDigits) [[likely]] {
             digits[significant] = static_cast<char>(digit); // made text where from_chars needs it
-            leading = leading * 10 + digit; // wraps past 19 digits, unused then
+            leading = leading * 10 + digit;                 // wraps past 19 digits, unused then
         } else {
             sticky = sticky || digit != 0;
         }
@@ -331,8 +333,7 @@ ErrorNumber scan(std::u16string_view text, const NumberSymbols &symbols, Scanned
     number.negative = negative;
     // Where the leading digit stands, from the digits before the separator
     // (or the zeros after it) and the exponent part.
-    number.leadingExponent
-        = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
+    number.leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
     return ErrorNumber::None;
 }
 
@@ -395,7 +396,8 @@ NumberResult nearestDouble(ScannedNumber &number) noexcept
 
     double magnitude = 0;
     // Only digits, 'e' and an exponent are there: nothing is refused.
-    if (std::from_chars(number.digits.data(), end, magnitude).ec == std::errc::result_out_of_range) {
+    if (std::from_chars(number.digits.data(), end, magnitude).ec
+        == std::errc::result_out_of_range) {
         if (number.leadingExponent > 0)
             return {0, ErrorNumber::Overflow};
         return {signedZero, ErrorNumber::None};

@@ -93,7 +93,9 @@ std::string shown(const std::u16string &text)
         return utf8(text);
     std::string out = "[";
     out.append(std::to_string(text.size())).append(" units] ");
-    return out.append(utf8(text.substr(0, 30))).append("...").append(utf8(text.substr(text.size() - 30)));
+    return out.append(utf8(text.substr(0, 30)))
+        .append("...")
+        .append(utf8(text.substr(text.size() - 30)));
 }
 
 } // namespace

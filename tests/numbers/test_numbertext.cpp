@@ -339,7 +339,8 @@ TEST(TextToNumber, BlanksAroundAndNothingElse)
     // A sign or a point in front and a digit or a point after make a
     // reading of their own: those are not asked about.
     const auto partOfAReading = [](char32_t c) {
-        if (std::ranges::any_of(characters::digitZeros, [c](char32_t zero) { return c - zero < 10; }))
+        if (std::ranges::any_of(
+                characters::digitZeros, [c](char32_t zero) { return c - zero < 10; }))
             return true;
         for (const characters::FullWidthForm &form : characters::fullWidthForms) {
             if (form.fullWidth == c)
@@ -347,7 +348,8 @@ TEST(TextToNumber, BlanksAroundAndNothingElse)
         }
         return c == U'+' || c == U'-' || c == U'.' || c == U'\u2212';
     };
-    const auto in = [](char32_t c, const auto &set) { return std::ranges::find(set, c) != std::end(set); };
+    const auto in
+        = [](char32_t c, const auto &set) { return std::ranges::find(set, c) != std::end(set); };
     for (char32_t c = 0; c < 0x10000; ++c) {
         if ((c >= 0xD800 && c <= 0xDFFF) || in(c, characters::blanks) || in(c, characters::ignored)
             || partOfAReading(c))
@@ -355,7 +357,8 @@ TEST(TextToNumber, BlanksAroundAndNothingElse)
         const std::u16string one(1, static_cast<char16_t>(c));
         if (textToNumber(one + u"25", cLocale).error != mismatch
             || textToNumber(u"25" + one, cLocale).error != mismatch)
-            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c) << " is taken beside a reading";
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c)
+                          << " is taken beside a reading";
     }
 }
 
