@@ -28,7 +28,7 @@ template<typename T> void keep(T &value)
     asm volatile("" : : "r,m"(value) : "memory");
 }
 
-void press(std::string_view reading, long count)
+void pressInTheCore(std::string_view reading, long count)
 {
     const std::u16string text(reading.begin(), reading.end());
     const zelmora::NumberSymbols symbols;
@@ -41,7 +41,7 @@ void press(std::string_view reading, long count)
     }
 }
 
-void floor(std::string_view reading, long count)
+void pressAtTheFloor(std::string_view reading, long count)
 {
     char out[32];
     for (long i = 0; i < count; ++i) {
@@ -68,9 +68,9 @@ int main(int argc, char **argv)
     const std::string_view what = argv[1];
     const long count = std::strtol(argv[3], nullptr, 10);
     if (what == "press")
-        press(argv[2], count);
+        pressInTheCore(argv[2], count);
     else if (what == "floor")
-        floor(argv[2], count);
+        pressAtTheFloor(argv[2], count);
     else
         return EXIT_FAILURE;
     return EXIT_SUCCESS;
