@@ -41,6 +41,11 @@ const NumberSymbols separatorAndExponentHalves {u"\xD800", u"-", u"+", u"\xDC00"
 const NumberSymbols persianOneSeparator {u"\u06F1", u"-", u"+", u"E"};
 const NumberSymbols persianTenExponent {u".", u"-", u"+", u"\u06F1\u06F0^"};
 const NumberSymbols outsideTheBmp {u"\U0001F4A7", u"\U0001D7CE-", u"+", u"x\u200B10^"};
+// A symbol that is a full-width form reads as its ASCII character; one that
+// is empty or of ignored characters alone matches nothing.
+const NumberSymbols fullWidthSeparator {u"\uFF0C", u"-", u"+", u"E"};
+const NumberSymbols emptyMinus {u".", u"", u"+", u"E"};
+const NumberSymbols markAsMinus {u".", u"\u200E", u"+", u"E"};
 
 constexpr ErrorNumber ok = ErrorNumber::None;
 constexpr ErrorNumber mismatch = ErrorNumber::TypeMismatch;
@@ -188,6 +193,10 @@ const ReadRow readRows[] = {
     {"that exponent after Persian digits",      persianTenExponent, u"\u06F1\u06F5\u06F1\u06F0^\u06F3",  0,                      mismatch},
     {"symbols beyond the BMP",                  outsideTheBmp, u"\U0001D7CE-2\U0001F4A7" u"5x10^2",     -250,                   ok},
     {"a mark inside a symbol, left out",        outsideTheBmp, u"2x10^2",                                200,                    ok},
+    {"a full-width separator, typed in ASCII",  fullWidthSeparator, u"1,5",                              1.5,                    ok},
+    {"a full-width separator, typed so",        fullWidthSeparator, u"1\uFF0C" u"5",                     1.5,                    ok},
+    {"an empty minus matches nothing",          emptyMinus, u"15",                                       15,                     ok},
+    {"a minus of a mark alone matches nothing", markAsMinus, u"15",                                      15,                     ok},
 };
 // clang-format on
 
