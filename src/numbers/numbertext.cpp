@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -428,23 +429,84 @@ std::u16string numberToText(double value, const NumberSymbols &symbols)
     if (std::abs(value) > largestWritten)
         value = std::copysign(largestWritten, value);
 
-    // printf's "%.15g" in the "C" locale, correctly rounded, widened into
-    // the returned string; then 'E' for 'e' and the locale's separator, of
-    // any length, for '.'.
-    std::array<char, 32> ascii;
-    const char *const end = std::to_chars(
-        ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general, 15)
+    // The value rounded to 15 significant digits, correctly, as to_chars
+    // writes it in scientific form ("-d.ddddddddddddddde-XX"), widened as it
+    // stands; then laid out in place as printf's "%.15G" does in the "C"
+    // locale: plain from 1E-4 up to 1E+15, else with an exponent of at least
+    // two digits ('E' for 'e'); no trailing zeros. The point stands for the
+    // locale's separator, put in last.
+    constexpr int significantDigits = 15;
+    std::array<char, 32> scientific {};
+    const char *const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+        value, std::chars_format::scientific, significantDigits - 1)
                                 .ptr;
-    const char *const begin = ascii.data();
-    std::u16string text(begin, end);
-    // The exponent, where there is one, is 'e', a sign and two or three digits.
-    const std::size_t length = text.size();
-    for (const std::size_t fromEnd : {4U, 5U}) {
-        if (length > fromEnd && text[length - fromEnd] == u'e')
-            text[length - fromEnd] = u'E';
+    std::array<char16_t, scientific.size() + 8> out; // room for "0.000" in front of the digits
+    for (std::size_t at = 0; at < scientific.size(); ++at)
+        out[at] = static_cast<char16_t>(scientific[at]);
+
+    const std::size_t first = scientific[0] == '-' ? 1 : 0;      // the first digit
+    const std::size_t fraction = first + 2;                      // its digits after the point
+    const std::size_t marker = fraction + significantDigits - 1; // the 'e'
+    int exponent = 0;
+    for (const char *at = scientific.data() + marker + 2; at != end; ++at)
+        exponent = exponent * 10 + (*at - '0');
+    if (scientific[marker + 1] == '-')
+        exponent = -exponent;
+    // Past the last fraction digit that is not a trailing zero, from `from`
+    // on; eight zeros at a time, then one by one.
+    const auto significantEnd = [&](std::size_t from) {
+        std::size_t cut = marker;
+        constexpr std::uint64_t eightZeros = 0x3030'3030'3030'3030;
+        for (std::uint64_t eight = 0; cut >= from + 8; cut -= 8) {
+            std::memcpy(&eight, scientific.data() + cut - 8, sizeof eight);
+            if (eight != eightZeros)
+                break;
+        }
+        while (cut > from && scientific[cut - 1] == '0')
+            --cut;
+        return cut;
+    };
+
+    std::size_t length = 0;
+    std::size_t point = 0; // where the separator goes; never 0 where there is one
+    if (exponent < -4 || exponent >= significantDigits) {
+        length = significantEnd(fraction);
+        if (length > fraction)
+            point = first + 1;
+        else
+            length = first + 1; // no fraction digits, no point
+        out[length++] = u'E';
+        // Its sign and two or three digits: four units moved whatever they are.
+        for (std::size_t at = 0; at < 4; ++at)
+            out[length + at] = out[marker + 1 + at];
+        length += static_cast<std::size_t>(end - (scientific.data() + marker + 1));
+    } else if (exponent >= 0) {
+        // The point moves `exponent` digits to the right.
+        point = first + 1 + static_cast<std::size_t>(exponent);
+        for (std::size_t at = first + 1; at < point; ++at) // a few: no call to memmove
+            out[at] = out[at + 1];
+        out[point] = u'.';
+        length = significantEnd(point + 1);
+        if (length == point + 1) {
+            length = point; // a whole number
+            point = 0;
+        }
+    } else {
+        // "0." and zeros come first, and every digit moves to the right.
+        const auto zeros = static_cast<std::size_t>(-exponent - 1);
+        const std::size_t cut = significantEnd(fraction);
+        for (std::size_t at = cut; at-- > fraction;)
+            out[at + zeros + 1] = out[at];
+        out[fraction + zeros] = out[first];
+        for (std::size_t at = fraction; at < fraction + zeros; ++at)
+            out[at] = u'0';
+        out[first] = u'0';
+        point = first + 1;
+        out[point] = u'.';
+        length = cut + zeros + 1;
     }
-    const std::size_t point = text.find(u'.');
-    if (point == std::u16string::npos)
+    std::u16string text(out.data(), length);
+    if (point == 0)
         return text;
     const std::u16string_view decimalPoint = symbols.decimalPoint;
     if (decimalPoint.size() == 1)
