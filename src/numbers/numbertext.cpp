@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -358,6 +359,101 @@ char *writeExponent(char *out, std::int64_t value) noexcept
     return out;
 }
 
+// 5^q to 128 bits for q from the smallest decimal exponent a reading of up
+// to 19 digits can have before it is zero (-323 - 19) to the largest before
+// it overflows (309 - 1), two words each, high first: what Eisel and
+// Lemire's way of reading multiplies by.
+constexpr std::uint64_t powersOfFive[] = {
+#include "powersoffive.inc"
+};
+constexpr std::int64_t smallestPowerOfFive
+    = smallestNonzeroLeadingExponent - static_cast<std::int64_t>(ScannedNumber::digitsInUint64);
+static_assert(
+    smallestPowerOfFive + std::ssize(powersOfFive) / 2 - 1 == largestFiniteLeadingExponent - 1,
+    "the table covers every decimal exponent of a reading of up to 19 digits");
+
+struct Product {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+// a * b in 128 bits.
+Product fullProduct(std::uint64_t a, std::uint64_t b) noexcept
+{
+#if defined(__SIZEOF_INT128__)
+    __extension__ typedef unsigned __int128
+        Wide; // NOLINT(modernize-use-using): the extension needs typedef
+    const Wide product = static_cast<Wide>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    constexpr std::uint64_t low32 = 0xFFFF'FFFF;
+    const std::uint64_t lowLow = (a & low32) * (b & low32);
+    const std::uint64_t lowHigh = (a & low32) * (b >> 32);
+    const std::uint64_t highLow = (a >> 32) * (b & low32);
+    const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & low32) + (highLow & low32);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+        (middle << 32) | (lowLow & low32)};
+#endif
+}
+
+// The double nearest to w * 10^q, correctly rounded, for a whole w of at
+// most 19 digits, nonzero, and q within the table: Eisel and Lemire's way
+// (as fast_float reads), whose two products of w by the truncated power
+// always decide (Mushtak and Lemire's proof).
+NumberResult eiselLemire(std::uint64_t w, std::int64_t q, bool negative) noexcept
+{
+    constexpr int mantissaBits = 52;
+    constexpr int minimumExponent = -1023;
+    constexpr int infinitePower = 0x7FF;
+    const int leadingZeros = std::countl_zero(w);
+    w <<= leadingZeros;
+    const auto index = static_cast<std::size_t>(2 * (q - smallestPowerOfFive));
+    Product product = fullProduct(w, powersOfFive[index]);
+    constexpr std::uint64_t precisionMask = ~std::uint64_t {0} >> (mantissaBits + 3);
+    if ((product.high & precisionMask) == precisionMask) {
+        const Product second = fullProduct(w, powersOfFive[index + 1]);
+        product.low += second.high;
+        if (second.high > product.low)
+            ++product.high;
+    }
+    const int upperBit = static_cast<int>(product.high >> 63);
+    const int shift = upperBit + 64 - mantissaBits - 3;
+    std::uint64_t mantissa = product.high >> shift;
+    // floor(log2(10^q)) + 63, then the binary exponent, biased.
+    const auto log2TenToQ = static_cast<int>(((152170 + 65536) * q) >> 16) + 63;
+    int power2 = log2TenToQ + upperBit - leadingZeros - minimumExponent;
+    constexpr std::uint64_t hiddenBit = std::uint64_t {1} << mantissaBits;
+    if (power2 <= 0) { // subnormal, or zero
+        if (-power2 + 1 >= 64)
+            return {negative ? -0.0 : 0.0, ErrorNumber::None};
+        mantissa >>= -power2 + 1;
+        mantissa += mantissa & 1;
+        mantissa >>= 1;
+        // Rounding up may make it the smallest normal number.
+        power2 = mantissa < hiddenBit ? 0 : 1;
+        mantissa &= ~hiddenBit;
+    } else {
+        // Exactly halfway, which only small powers can be: to even.
+        if (product.low <= 1 && q >= -4 && q <= 23 && (mantissa & 3) == 1
+            && (mantissa << shift) == product.high) {
+            mantissa &= ~std::uint64_t {1};
+        }
+        mantissa += mantissa & 1;
+        mantissa >>= 1;
+        if (mantissa >= 2 * hiddenBit) {
+            mantissa = hiddenBit;
+            ++power2;
+        }
+        mantissa &= ~hiddenBit;
+        if (power2 >= infinitePower)
+            return {0, ErrorNumber::Overflow};
+    }
+    const std::uint64_t bits = mantissa | (static_cast<std::uint64_t>(power2) << mantissaBits)
+        | (static_cast<std::uint64_t>(negative ? 1 : 0) << 63);
+    return {std::bit_cast<double>(bits), ErrorNumber::None};
+}
+
 // The double nearest to what the grammar found.
 NumberResult nearestDouble(ScannedNumber &number) noexcept
 {
@@ -383,7 +479,11 @@ NumberResult nearestDouble(ScannedNumber &number) noexcept
         return {number.negative ? -magnitude : magnitude, ErrorNumber::None};
     }
 
-    // Otherwise from_chars rounds the kept digits correctly; the sticky digit
+    // Up to 19 digits, any exponent: two products by a power of five.
+    if (number.kept <= ScannedNumber::digitsInUint64)
+        return eiselLemire(number.leading, scale, number.negative);
+
+    // Longer readings: from_chars rounds the kept digits correctly; the sticky digit
     // is one more position. The exponent is between -1092 (the smallest
     // leading exponent less the most digits) and 309.
     std::size_t length = number.kept;
