@@ -190,7 +190,7 @@ constexpr std::size_t maxKeptDigits = 768;
 // A reading is 0.d1d2d3... times ten to the power of its leading exponent.
 // From 310 on it is at least 1E+309, beyond the largest double however its
 // digits go; below -323 it is under 1E-324, less than half the smallest
-// subnormal, and rounds to zero. Neither needs from_chars.
+// subnormal, and rounds to zero. Neither needs computing.
 constexpr std::int64_t largestFiniteLeadingExponent = 309;
 constexpr std::int64_t smallestNonzeroLeadingExponent = -323;
 // An exponent stops growing here: far beyond any text's length plus the range
@@ -203,9 +203,11 @@ constexpr std::int64_t exponentSaturation = 100'000'000'000'000'000;
 // What the grammar finds in a reading: the value is
 // 0.d1d2d3... times ten to the power `leadingExponent`, negated if `negative`.
 struct ScannedNumber {
-    std::array<char, maxKeptDigits + 32> digits; // + sticky digit and exponent
-    std::size_t kept = 0;                        // significant digits in `digits`
-    bool sticky = false;                         // a nonzero digit beyond them
+    // The kept digits' values, made text for from_chars where it is needed,
+    // with room for the sticky digit and the exponent.
+    std::array<char, maxKeptDigits + 32> digits;
+    std::size_t kept = 0;      // significant digits in `digits`
+    bool sticky = false;       // a nonzero digit beyond them
     std::uint64_t leading = 0; // the kept digits as a number, exact up to 19 of them
     std::int64_t leadingExponent = 0;
     bool negative = false;
@@ -483,9 +485,9 @@ NumberResult nearestDouble(ScannedNumber &number) noexcept
     if (number.kept <= ScannedNumber::digitsInUint64)
         return eiselLemire(number.leading, scale, number.negative);
 
-    // Longer readings: from_chars rounds the kept digits correctly; the sticky digit
-    // is one more position. The exponent is between -1092 (the smallest
-    // leading exponent less the most digits) and 309.
+    // Longer readings: from_chars rounds the kept digits correctly; the
+    // sticky digit is one more position. The exponent is between -1092 (the
+    // smallest leading exponent less the most digits) and 309.
     std::size_t length = number.kept;
     for (char &digit : std::span(number.digits.data(), length))
         digit = static_cast<char>('0' + digit);

@@ -437,7 +437,8 @@ TEST(TextToNumber, IgnoredCharactersChangeNoAnswer)
             std::u16string unit;
             appendCodePoint(unit, ignored);
             for (const std::size_t at : codePointBoundaries(row.text)) {
-                const std::u16string text = std::u16string(row.text).insert(at, unit);
+                std::u16string text(row.text.substr(0, at));
+                text.append(unit).append(row.text.substr(at));
                 SCOPED_TRACE(::testing::Message()
                     << "U+" << std::hex << static_cast<unsigned>(ignored) << " at unit " << at);
                 const NumberResult read = textToNumber(text, row.symbols);

@@ -175,7 +175,8 @@ void TestLocaleSymbols::everyLocalesSymbolsReadAsWritten()
                 if (at > 0 && at < reading.size() && QChar::isLowSurrogate(reading[at])
                     && QChar::isHighSurrogate(reading[at - 1]))
                     continue; // inside a code point
-                const std::u16string text = std::u16string(reading).insert(at, u"\u200B");
+                std::u16string text = reading.substr(0, at);
+                text.append(1, u'\u200B').append(reading, at);
                 const NumberResult read = textToNumber(text, symbols);
                 if (!read.ok() || read.value != value) {
                     QFAIL(qPrintable(QStringLiteral("%1 cannot read %2")
