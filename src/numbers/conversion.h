@@ -36,12 +36,12 @@ class ConversionResult {
 public:
     [[nodiscard]] static ConversionResult written(std::u16string text) noexcept
     {
-        return ConversionResult(std::in_place_index<0>, std::move(text));
+        return {std::in_place_index<0>, std::move(text)};
     }
     // `error` is not None.
     [[nodiscard]] static ConversionResult failed(ConversionStage stage, ErrorNumber error) noexcept
     {
-        return ConversionResult(std::in_place_index<1>, ConversionFailure {stage, error});
+        return {std::in_place_index<1>, ConversionFailure {stage, error}};
     }
 
     [[nodiscard]] bool ok() const noexcept { return m_outcome.index() == 0; }

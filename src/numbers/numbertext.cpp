@@ -383,8 +383,7 @@ struct Product {
 Product fullProduct(std::uint64_t a, std::uint64_t b) noexcept
 {
 #if defined(__SIZEOF_INT128__)
-    __extension__ typedef unsigned __int128
-        Wide; // NOLINT(modernize-use-using): the extension needs typedef
+    __extension__ using Wide = unsigned __int128;
     const Wide product = static_cast<Wide>(a) * b;
     return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
 #else
