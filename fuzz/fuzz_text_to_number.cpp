@@ -15,9 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!std::isfinite(read.value))
         fuzz::violated("a text read as a value that is not finite");
-    const TextResult written = numberToText(read.value, *input.symbols);
-    if (!written.ok())
-        fuzz::violated("a value read cannot be written");
-    fuzz::checkWritten(written.text, *input.symbols);
+    fuzz::checkWritten(numberToText(read.value, *input.symbols), *input.symbols);
     return 0;
 }

@@ -65,8 +65,7 @@ inline void checkWritten(const std::u16string &text, const NumberSymbols &symbol
     const NumberResult back = textToNumber(text, symbols);
     if (!back.ok())
         violated("a written text does not read back");
-    const TextResult again = numberToText(back.value, symbols);
-    if (!again.ok() || again.text != text)
+    if (numberToText(back.value, symbols) != text)
         violated("writing what was read back changes the text");
 }
 

@@ -5,7 +5,7 @@
 the rest is the field's text in UTF-16LE."""
 import hashlib
 import pathlib
-import struct
+import re
 
 C, DE, SV, AR, FA, HE = range(6)
 C2F, F2C = 0, 1
@@ -42,6 +42,31 @@ seeds = [
     (C, C2F, "1" * 900 + "E-850"), (C, C2F, "0." + "0" * 400 + "1"), (C, C2F, "9" * 400),
     (C, C2F, "9007199254740993.00000000000000000001"),
 ]
+
+# Every member of the sets of characters the reader knows, as the core writes
+# them (src/numbers/charactersets.h and the digit table it includes).
+core = pathlib.Path(__file__).resolve().parent.parent / "src" / "numbers"
+
+
+def character_set(name):
+    """The code points of the array `name` in charactersets.h."""
+    text = (core / "charactersets.h").read_text(encoding="utf-8")
+    body = re.search(r"\b" + name + r"\[\] = \{(.*?)\n\};", text, re.S).group(1)
+    if "#include" in body:
+        body = (core / re.search(r'#include "(.*?)"', body).group(1)).read_text(encoding="utf-8")
+    body = re.sub(r"//[^\n]*", "", body)
+    return [int(number, 16) for number in re.findall(r"0x([0-9A-Fa-f]+)", body)]
+
+
+for blank in character_set("blanks"):
+    seeds.append((C, C2F, chr(blank) + "25" + chr(blank)))
+for ignored in character_set("ignored"):
+    seeds.append((C, C2F, chr(ignored) + "-3" + chr(ignored) + "7.5E" + chr(ignored) + "1"))
+for form in character_set("fullWidthForms"):
+    seeds.append((DE if form == 0xFF0C else C, C2F, "1" + chr(form) + "5"))
+    seeds.append((C, F2C, chr(form) + "5"))
+for zero in character_set("digitZeros"):
+    seeds.append((C, C2F, "".join(chr(zero + digit) for digit in (3, 6)) + "." + chr(zero + 6)))
 
 out = pathlib.Path(__file__).with_name("corpus")
 out.mkdir(exist_ok=True)

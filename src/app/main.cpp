@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     // The messages in the user's language; numbers keep their own locale.
     zelmora::installTranslations(application);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_APP_ID));
     // The window's face for everything, the error report included, at the
     // toolkit's size: no second face is loaded for text that is replaced
     // before it is ever drawn.
@@ -28,9 +28,9 @@ int main(int argc, char *argv[])
     // Read as PNG and nothing else: guessing the format would load every
     // image plugin there is, for an icon.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64}) {
+    for (const int size : {ZELMORA_WINDOW_ICON_SIZES}) {
         QImageReader reader(
-            QStringLiteral(":/icons/%1x%1/apps/org.zelmora.Zelmora.png").arg(size), "png");
+            QStringLiteral(":/icons/%1x%1/apps/" ZELMORA_APP_ID ".png").arg(size), "png");
         reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }

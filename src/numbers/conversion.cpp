@@ -3,8 +3,6 @@
 
 #include "formulas.h"
 
-#include <utility>
-
 namespace zelmora {
 
 ConversionResult convertReading(
@@ -17,11 +15,7 @@ ConversionResult convertReading(
                                                           : fahrenheitToCelsius(read.value);
     if (!converted.ok())
         return ConversionResult::failed(ConversionStage::Formula, converted.error);
-    // The formulas give only finite values, which the writer always writes.
-    TextResult written = numberToText(converted.value, symbols);
-    if (!written.ok())
-        return ConversionResult::failed(ConversionStage::Formula, written.error);
-    return ConversionResult::written(std::move(written.text));
+    return ConversionResult::written(numberToText(converted.value, symbols));
 }
 
 } // namespace zelmora

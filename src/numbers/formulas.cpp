@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formulas.h"
 
-#include <cfloat>
-#include <cmath>
+#include "ieeedouble.h"
 
-// Each step must be one double operation, never carried in the x87 unit's
-// wider registers: on x86 the core is built for SSE2.
-static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double: on x86, use SSE2");
+#include <cmath>
 
 namespace zelmora {
 

@@ -1,207 +1,171 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbertext.h"
 
+#include "charactersets.h"
+#include "ieeedouble.h"
+
 #include <algorithm>
 #include <array>
-#include <cfloat>
+#include <bit>
+#include <cassert>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <system_error>
-
-// The quick path below multiplies or divides by an exact power of ten once,
-// which is the correctly rounded result only when that is one double
-// operation: never in the x87 unit's wider registers.
-static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double: on x86, use SSE2");
-static_assert(DBL_MANT_DIG == 53 && DBL_MAX_EXP == 1024, "double must be IEEE binary64");
 
 namespace zelmora {
 
 namespace {
 
-constexpr std::array<char32_t, 68> decimalDigitZeros {
-#include "decimaldigits.inc"
-};
+// Below this, every UTF-16 unit is a code point of its own that is neither
+// ignored nor folded: the cursor takes it as it is.
+constexpr char32_t firstSpecialUnit = 0x00AD;
+static_assert(std::ranges::min(characters::ignored) >= firstSpecialUnit);
+static_assert(
+    std::ranges::min(characters::fullWidthForms, {}, &characters::FullWidthForm::fullWidth)
+        .fullWidth
+    >= firstSpecialUnit);
+static_assert(std::ranges::is_sorted(characters::ignored));
+static_assert(std::ranges::is_sorted(characters::digitZeros));
+static_assert(std::ranges::is_sorted(characters::blanks));
+
+// What the cursor gives at the end of the text: no code point, so it
+// matches no character the grammar looks for and no symbol.
+constexpr char32_t endOfText = 0x110000;
 
 // The zero of the run of decimal digits that `c` belongs to, or 0 if `c` is
 // not a decimal digit. Every run is ten code points long.
 char32_t digitZeroOf(char32_t c) noexcept
 {
-    if (c >= U'0' && c <= U'9')
+    if (c - U'0' < 10)
         return U'0';
-    if (c < decimalDigitZeros[1])
+    if (c < characters::digitZeros[1])
         return 0;
-    const auto after = std::ranges::upper_bound(decimalDigitZeros, c);
+    const auto after = std::ranges::upper_bound(characters::digitZeros, c);
     const char32_t zero = *(after - 1);
     return c - zero < 10 ? zero : 0;
 }
 
-// Characters that a pasted or typed reading may carry without showing them.
-// None comes before the soft hyphen, and no full-width form either.
-constexpr char16_t firstIgnored = 0x00AD;
 bool isIgnored(char32_t c) noexcept
 {
-    return c == 0x200E || c == 0x200F || c == 0x061C // LRM, RLM, ALM
-        || (c >= 0x202A && c <= 0x202E)              // embeddings and overrides
-        || (c >= 0x2066 && c <= 0x2069)              // isolates
-        || c == 0x00AD                               // soft hyphen
-        || (c >= 0x200B && c <= 0x200D)              // zero-width space, non-joiner, joiner
-        || c == 0x2060                               // word joiner
-        || c == 0xFEFF;                              // byte order mark, zero-width no-break space
+    return std::ranges::binary_search(characters::ignored, c);
 }
 
-// The full-width forms that an East Asian input method types for the
-// characters of a number, read as the ASCII ones. (Full-width digits are a
-// script of their own, like any other.)
 char32_t foldFullWidth(char32_t c) noexcept
 {
-    switch (c) {
-    case U'\uFF0B': // ＋
-    case U'\uFF0C': // ，
-    case U'\uFF0D': // －
-    case U'\uFF0E': // ．
-    case U'\uFF25': // Ｅ
-    case U'\uFF45': // ｅ
-        return c - 0xFEE0;
-    default:
-        return c;
+    for (const characters::FullWidthForm &form : characters::fullWidthForms) {
+        if (form.fullWidth == c)
+            return form.ascii;
     }
+    return c;
 }
 
 bool isBlank(char32_t c) noexcept
 {
-    // The blanks of Unicode that a pasted reading may carry, as QChar::isSpace.
-    constexpr std::array<char32_t, 14> blanks {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0,
-        0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
-    if (c > 0x20 && c < 0x85) // the printable ASCII of a number
+    // The printable ASCII of a number, and the end, in one or two looks.
+    constexpr char32_t lastBlank = std::ranges::max(characters::blanks);
+    if ((c > 0x20 && c < 0x85) || c > lastBlank)
         return false;
-    return (c >= 0x2000 && c <= 0x200A) || std::ranges::find(blanks, c) != blanks.end();
+    return std::ranges::find(characters::blanks, c) != std::end(characters::blanks);
 }
 
-// The two ways of walking a reading's text. Both give the grammar below one
-// character at a time (atEnd, peek, advance, and digit, its value as a
-// decimal digit); they differ in what they make of the text.
-
-// Walks the text one UTF-16 unit at a time, as it stands: nothing decoded,
-// nothing stepped over, nothing folded, and only ASCII digits are digits.
-// Quick, and enough for a reading typed on a keyboard.
-class Utf16Units {
-public:
-    explicit Utf16Units(std::u16string_view text) noexcept
-        : m_at(text.data()), m_end(text.data() + text.size())
-    {
-    }
-
-    [[nodiscard]] bool atEnd() const noexcept { return m_at == m_end; }
-    [[nodiscard]] char32_t peek() const noexcept { return *m_at; }
-    void advance() noexcept { ++m_at; }
-    [[nodiscard]] int digit(char32_t & /*script's zero*/) const noexcept
-    {
-        const unsigned value = *m_at - 0x30U;
-        return value < 10 ? static_cast<int>(value) : -1;
-    }
-
-private:
-    const char16_t *m_at;
-    const char16_t *m_end;
+// A code point and where the next one starts.
+struct Decoded {
+    char32_t codePoint;
+    const char16_t *next;
 };
 
-// Walks any UTF-16 text by code point, stepping over the invisible characters
-// and folding full-width forms, so that the grammar never sees them; the
-// digits are those of any script. An unpaired surrogate is returned as it
-// is; it matches nothing and so ends up as a type mismatch.
-class CodePoints {
-public:
-    explicit CodePoints(std::u16string_view text) noexcept : m_text(text) { load(); }
+// The code point at `at`, after stepping over ignored ones: a surrogate pair
+// is one code point, an unpaired surrogate is given as it is, a full-width
+// form as its ASCII character; endOfText where only ignored ones are left.
+// Kept out of line, like every step off the usual path, so that the walk's
+// state stays in registers.
+[[gnu::noinline]] Decoded decode(const char16_t *at, const char16_t *end) noexcept
+{
+    while (at != end) {
+        char32_t c = *at++;
+        if (c >= 0xD800 && c <= 0xDBFF && at != end && *at >= 0xDC00 && *at <= 0xDFFF)
+            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(*at++) - 0xDC00);
+        if (!isIgnored(c))
+            return {foldFullWidth(c), at};
+    }
+    return {endOfText, end};
+}
 
-    [[nodiscard]] bool atEnd() const noexcept { return m_pos >= m_text.size(); }
+// The one way through a text: code point by code point, with the ignored
+// ones stepped over and the full-width forms folded, so that the grammar
+// never sees them. Readings and symbols are walked alike, so an unpaired
+// surrogate matches nothing but a symbol holding the same.
+class Cursor {
+public:
+    explicit Cursor(std::u16string_view text) noexcept
+        : m_next(text.data()), m_end(text.data() + text.size())
+    {
+        advance();
+    }
+
+    [[nodiscard]] bool atEnd() const noexcept { return m_current == endOfText; }
+    // The code point here, or endOfText.
     [[nodiscard]] char32_t peek() const noexcept { return m_current; }
     void advance() noexcept
     {
-        m_pos += m_width;
-        load();
-    }
-    // The value of the digit here, or -1. The first digit of a reading sets
-    // `zero`, its script's zero; every later one must be of the same script.
-    [[nodiscard]] int digit(char32_t &zero) const noexcept
-    {
-        if (zero == 0)
-            zero = digitZeroOf(m_current);
-        return zero != 0 && m_current >= zero && m_current - zero < 10
-            ? static_cast<int>(m_current - zero)
-            : -1;
+        // Most units are taken as they are, in one look.
+        if (m_next != m_end && *m_next < firstSpecialUnit) [[likely]] {
+            m_current = *m_next++;
+            return;
+        }
+        const Decoded decoded = decode(m_next, m_end);
+        m_current = decoded.codePoint;
+        m_next = decoded.next;
     }
 
 private:
-    // Decodes the code point at m_pos, first stepping over any ignored ones.
-    void load() noexcept
-    {
-        for (; m_pos < m_text.size(); m_pos += m_width) {
-            const char16_t unit = m_text[m_pos];
-            m_current = unit;
-            m_width = 1;
-            if (unit < firstIgnored) // ASCII and most of Latin-1, as they are
-                return;
-            if (unit >= 0xD800 && unit <= 0xDBFF && m_pos + 1 < m_text.size()) {
-                const char16_t low = m_text[m_pos + 1];
-                if (low >= 0xDC00 && low <= 0xDFFF) {
-                    m_current
-                        = 0x10000 + ((char32_t(unit) - 0xD800) << 10) + (char32_t(low) - 0xDC00);
-                    m_width = 2;
-                }
-            }
-            if (!isIgnored(m_current)) {
-                m_current = foldFullWidth(m_current);
-                return;
-            }
-        }
-        m_current = 0;
-        m_width = 0;
-    }
-
-    std::u16string_view m_text;
-    std::size_t m_pos = 0;
-    char32_t m_current = 0;
-    std::size_t m_width = 0;
+    const char16_t *m_next; // just after the code point here
+    const char16_t *m_end;
+    char32_t m_current = endOfText;
 };
 
-// Consumes a locale's symbol, read as a reading is (ignored characters
-// skipped, full-width forms folded), if the text continues with it: a symbol
-// that carries a bidirectional mark matches the text with or without it. An
-// empty symbol, or one of ignored characters alone, never matches.
-template<typename Text> bool consumeDecodedSymbol(Text &in, std::u16string_view symbol) noexcept
+// The cursor just past `symbol` if the text continues with it, each walked
+// as the cursor walks; else nothing. An empty symbol, or one of ignored
+// characters alone, matches nothing.
+[[gnu::noinline]] std::optional<Cursor> pastSymbol(Cursor here, std::u16string_view symbol) noexcept
 {
-    CodePoints wanted(symbol);
+    Cursor wanted(symbol);
     if (wanted.atEnd())
-        return false;
-    Text here = in;
+        return std::nullopt;
     for (; !wanted.atEnd(); wanted.advance(), here.advance()) {
-        if (here.atEnd() || here.peek() != wanted.peek())
-            return false;
+        if (here.peek() != wanted.peek())
+            return std::nullopt;
     }
-    in = here;
-    return true;
+    return here;
 }
 
-// The same, with the usual symbol (one character that is neither ignored nor
-// folded) compared as it stands.
-template<typename Text> bool consumeSymbol(Text &in, std::u16string_view symbol) noexcept
+// Consumes a locale's symbol if the text continues with it. The usual
+// symbol, one unit taken as it is, is one comparison, made where the walk
+// is (so that its state stays in registers).
+[[gnu::always_inline]] inline bool consumeSymbol(Cursor &in, std::u16string_view symbol) noexcept
 {
-    if (symbol.size() != 1 || symbol[0] >= firstIgnored)
-        return consumeDecodedSymbol(in, symbol);
-    if (in.atEnd() || in.peek() != symbol[0])
-        return false;
-    in.advance();
-    return true;
+    if (symbol.size() == 1 && symbol[0] < firstSpecialUnit) {
+        if (in.peek() != symbol[0])
+            return false;
+        in.advance();
+        return true;
+    }
+    const std::optional<Cursor> past = pastSymbol(in, symbol);
+    if (past)
+        in = *past;
+    return past.has_value();
 }
 
 // Which sign, if any, starts here. Returns -1, +1, or 0 for none.
-template<typename Text> int consumeSign(Text &in, const NumberSymbols &symbols) noexcept
+[[gnu::always_inline]] inline int consumeSign(Cursor &in, const NumberSymbols &symbols) noexcept
 {
-    if (in.atEnd())
-        return 0;
     const char32_t c = in.peek();
     if (c == U'-' || c == U'\u2212') {
         in.advance();
@@ -226,7 +190,7 @@ constexpr std::size_t maxKeptDigits = 768;
 // A reading is 0.d1d2d3... times ten to the power of its leading exponent.
 // From 310 on it is at least 1E+309, beyond the largest double however its
 // digits go; below -323 it is under 1E-324, less than half the smallest
-// subnormal, and rounds to zero. Neither needs from_chars.
+// subnormal, and rounds to zero. Neither needs computing.
 constexpr std::int64_t largestFiniteLeadingExponent = 309;
 constexpr std::int64_t smallestNonzeroLeadingExponent = -323;
 // An exponent stops growing here: far beyond any text's length plus the range
@@ -239,86 +203,100 @@ constexpr std::int64_t exponentSaturation = 100'000'000'000'000'000;
 // What the grammar finds in a reading: the value is
 // 0.d1d2d3... times ten to the power `leadingExponent`, negated if `negative`.
 struct ScannedNumber {
-    std::array<char, maxKeptDigits + 32> digits; // + sticky digit and exponent
-    std::size_t kept = 0;                        // significant digits in `digits`
-    bool sticky = false;                         // a nonzero digit beyond them
-    std::uint64_t leading19 = 0;                 // the first up to 19 digits, as a number
+    // The kept digits' values, made text for from_chars where it is needed,
+    // with room for the sticky digit and the exponent.
+    std::array<char, maxKeptDigits + 32> digits;
+    std::size_t kept = 0;      // significant digits in `digits`
+    bool sticky = false;       // a nonzero digit beyond them
+    std::uint64_t leading = 0; // the kept digits as a number, exact up to 19 of them
     std::int64_t leadingExponent = 0;
     bool negative = false;
-    bool significant = false; // any nonzero digit at all
 
     // 19 decimal digits always fit in 64 bits; 20 may not.
     static constexpr std::size_t digitsInUint64 = 19;
-
-    // Takes the next significant digit.
-    void keep(int digit) noexcept
-    {
-        if (kept < maxKeptDigits) {
-            digits[kept++] = static_cast<char>('0' + digit);
-            if (kept <= digitsInUint64)
-                leading19 = leading19 * 10 + static_cast<unsigned>(digit);
-        } else if (digit != 0) {
-            sticky = true;
-        }
-    }
-
-    // Ends the scan: where the leading digit stands, from the digits before
-    // the separator (or the zeros after it) and the exponent part.
-    void finish(std::int64_t integerDigits, std::int64_t fractionLeadingZeros,
-        std::int64_t exponent) noexcept
-    {
-        significant = kept > 0;
-        leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
-    }
 };
 
 // The exponent with one more digit, saturating.
-constexpr std::int64_t withExponentDigit(std::int64_t exponent, int digit) noexcept
+constexpr std::int64_t withExponentDigit(std::int64_t exponent, unsigned digit) noexcept
 {
     return exponent < exponentSaturation ? exponent * 10 + digit : exponent;
 }
 
 // The grammar of a reading, the one place that says what is a number. Fills
-// `number` or says why not. One pass over the text; each character is looked
-// at once, but for a locale's symbol that is tried and does not match.
-template<typename Text>
-ErrorNumber scan(Text in, const NumberSymbols &symbols, ScannedNumber &number) noexcept
+// `number` or says why not. One walk over the text; each code point is
+// looked at once, but for a locale's symbol that is tried and does not
+// match.
+ErrorNumber scan(
+    std::u16string_view text, const NumberSymbols &symbols, ScannedNumber &number) noexcept
 {
-    while (!in.atEnd() && isBlank(in.peek()))
+    Cursor in(text);
+    while (isBlank(in.peek()))
         in.advance();
 
-    number.negative = consumeSign(in, symbols) < 0;
+    const bool negative = consumeSign(in, symbols) < 0;
 
-    // All digits of one reading come from the script of its first digit.
-    char32_t zero = 0;
-    const auto nextDigit = [&]() -> int { return in.atEnd() ? -1 : in.digit(zero); };
+    // The significant digits, kept as text for from_chars and, the first
+    // 19, as a number for the quick path.
+    char *const digits = number.digits.data();
+    std::size_t significant = 0; // digits from the first nonzero one, kept or not
+    std::uint64_t leading = 0;
+    bool sticky = false;
+    const auto keep = [&](unsigned digit) {
+        if (significant < maxKeptDigits) [[likely]] {
+            digits[significant] = static_cast<char>(digit); // made text where from_chars needs it
+            leading = leading * 10 + digit;                 // wraps past 19 digits, unused then
+        } else {
+            sticky = sticky || digit != 0;
+        }
+        ++significant;
+    };
+
+    // All digits of one reading come from the script of its first digit,
+    // whose zero this becomes. Until then it is no code point at all, so
+    // that a digit is one subtraction and one comparison either way.
+    constexpr char32_t noScriptYet = 0x200000;
+    static_assert(noScriptYet - endOfText >= 10);
+    char32_t zero = noScriptYet;
+    constexpr unsigned notADigit = 10;
+    // The value of the digit here, or notADigit.
+    const auto digit = [&]() -> unsigned {
+        const char32_t c = in.peek();
+        if (c - zero < 10)
+            return c - zero;
+        if (zero != noScriptYet)
+            return notADigit;
+        const char32_t scriptZero = digitZeroOf(c);
+        if (scriptZero == 0)
+            return notADigit;
+        zero = scriptZero;
+        return c - zero;
+    };
     bool anyDigit = false;
 
     // Whole part: leading zeros, then digits that count towards the exponent.
-    int d = nextDigit();
-    for (; d == 0; d = nextDigit()) {
+    unsigned d = digit();
+    for (; d == 0; d = digit()) {
         anyDigit = true;
         in.advance();
     }
-    std::int64_t integerDigits = 0;
-    for (; d >= 0; d = nextDigit()) {
+    for (; d < notADigit; d = digit()) {
         anyDigit = true;
-        number.keep(d);
-        ++integerDigits;
+        keep(d);
         in.advance();
     }
+    const auto integerDigits = static_cast<std::int64_t>(significant);
     // Fraction: zeros before the first significant digit move the exponent.
     std::int64_t fractionLeadingZeros = 0;
     if (consumeSymbol(in, symbols.decimalPoint)) {
-        d = nextDigit();
-        for (; number.kept == 0 && d == 0; d = nextDigit()) {
+        d = digit();
+        for (; significant == 0 && d == 0; d = digit()) {
             anyDigit = true;
             ++fractionLeadingZeros;
             in.advance();
         }
-        for (; d >= 0; d = nextDigit()) {
+        for (; d < notADigit; d = digit()) {
             anyDigit = true;
-            number.keep(d);
+            keep(d);
             in.advance();
         }
     }
@@ -326,36 +304,40 @@ ErrorNumber scan(Text in, const NumberSymbols &symbols, ScannedNumber &number) n
         return ErrorNumber::TypeMismatch;
 
     std::int64_t exponent = 0;
-    if (!in.atEnd()) {
-        const char32_t c = in.peek();
-        bool marker = false;
-        if (c == U'E' || c == U'e') {
+    const char32_t c = in.peek();
+    bool marker = false;
+    if (c == U'E' || c == U'e') {
+        in.advance();
+        marker = true;
+    } else if (!in.atEnd()) {
+        marker = consumeSymbol(in, symbols.exponential);
+    }
+    if (marker) {
+        const int sign = consumeSign(in, symbols);
+        bool exponentDigit = false;
+        for (d = digit(); d < notADigit; d = digit()) {
+            exponentDigit = true;
+            exponent = withExponentDigit(exponent, d);
             in.advance();
-            marker = true;
-        } else {
-            marker = consumeSymbol(in, symbols.exponential);
         }
-        if (marker) {
-            const int sign = consumeSign(in, symbols);
-            bool exponentDigit = false;
-            for (d = nextDigit(); d >= 0; d = nextDigit()) {
-                exponentDigit = true;
-                exponent = withExponentDigit(exponent, d);
-                in.advance();
-            }
-            if (!exponentDigit)
-                return ErrorNumber::TypeMismatch;
-            if (sign < 0)
-                exponent = -exponent;
-        }
+        if (!exponentDigit)
+            return ErrorNumber::TypeMismatch;
+        if (sign < 0)
+            exponent = -exponent;
     }
 
-    while (!in.atEnd() && isBlank(in.peek()))
+    while (isBlank(in.peek()))
         in.advance();
     if (!in.atEnd())
         return ErrorNumber::TypeMismatch;
 
-    number.finish(integerDigits, fractionLeadingZeros, exponent);
+    number.kept = std::min(significant, maxKeptDigits);
+    number.sticky = sticky;
+    number.leading = leading;
+    number.negative = negative;
+    // Where the leading digit stands, from the digits before the separator
+    // (or the zeros after it) and the exponent part.
+    number.leadingExponent = (integerDigits > 0 ? integerDigits : -fractionLeadingZeros) + exponent;
     return ErrorNumber::None;
 }
 
@@ -363,11 +345,121 @@ ErrorNumber scan(Text in, const NumberSymbols &symbols, ScannedNumber &number) n
 constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The nearest double to what the grammar found, whichever way it walked.
-NumberResult round(ScannedNumber &number) noexcept
+// Writes `value`, of at most four digits, in decimal at `out`; returns the end.
+char *writeExponent(char *out, std::int64_t value) noexcept
+{
+    if (value < 0) {
+        *out++ = '-';
+        value = -value;
+    }
+    const auto magnitude = static_cast<unsigned>(value);
+    for (unsigned power = 1000; power > 1; power /= 10) {
+        if (magnitude >= power)
+            *out++ = static_cast<char>('0' + magnitude / power % 10);
+    }
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
+}
+
+// 5^q to 128 bits for q from the smallest decimal exponent a reading of up
+// to 19 digits can have before it is zero (-323 - 19) to the largest before
+// it overflows (309 - 1), two words each, high first: what Eisel and
+// Lemire's way of reading multiplies by.
+constexpr std::uint64_t powersOfFive[] = {
+#include "powersoffive.inc"
+};
+constexpr std::int64_t smallestPowerOfFive
+    = smallestNonzeroLeadingExponent - static_cast<std::int64_t>(ScannedNumber::digitsInUint64);
+static_assert(
+    smallestPowerOfFive + std::ssize(powersOfFive) / 2 - 1 == largestFiniteLeadingExponent - 1,
+    "the table covers every decimal exponent of a reading of up to 19 digits");
+
+struct Product {
+    std::uint64_t high;
+    std::uint64_t low;
+};
+
+// a * b in 128 bits.
+Product fullProduct(std::uint64_t a, std::uint64_t b) noexcept
+{
+#if defined(__SIZEOF_INT128__)
+    __extension__ using Wide = unsigned __int128;
+    const Wide product = static_cast<Wide>(a) * b;
+    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
+#else
+    constexpr std::uint64_t low32 = 0xFFFF'FFFF;
+    const std::uint64_t lowLow = (a & low32) * (b & low32);
+    const std::uint64_t lowHigh = (a & low32) * (b >> 32);
+    const std::uint64_t highLow = (a >> 32) * (b & low32);
+    const std::uint64_t highHigh = (a >> 32) * (b >> 32);
+    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & low32) + (highLow & low32);
+    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
+        (middle << 32) | (lowLow & low32)};
+#endif
+}
+
+// The double nearest to w * 10^q, correctly rounded, for a whole w of at
+// most 19 digits, nonzero, and q within the table: Eisel and Lemire's way
+// (as fast_float reads), whose two products of w by the truncated power
+// always decide (Mushtak and Lemire's proof).
+NumberResult eiselLemire(std::uint64_t w, std::int64_t q, bool negative) noexcept
+{
+    constexpr int mantissaBits = 52;
+    constexpr int minimumExponent = -1023;
+    constexpr int infinitePower = 0x7FF;
+    const int leadingZeros = std::countl_zero(w);
+    w <<= leadingZeros;
+    const auto index = static_cast<std::size_t>(2 * (q - smallestPowerOfFive));
+    Product product = fullProduct(w, powersOfFive[index]);
+    constexpr std::uint64_t precisionMask = ~std::uint64_t {0} >> (mantissaBits + 3);
+    if ((product.high & precisionMask) == precisionMask) {
+        const Product second = fullProduct(w, powersOfFive[index + 1]);
+        product.low += second.high;
+        if (second.high > product.low)
+            ++product.high;
+    }
+    const int upperBit = static_cast<int>(product.high >> 63);
+    const int shift = upperBit + 64 - mantissaBits - 3;
+    std::uint64_t mantissa = product.high >> shift;
+    // floor(log2(10^q)) + 63, then the binary exponent, biased.
+    const auto log2TenToQ = static_cast<int>(((152170 + 65536) * q) >> 16) + 63;
+    int power2 = log2TenToQ + upperBit - leadingZeros - minimumExponent;
+    constexpr std::uint64_t hiddenBit = std::uint64_t {1} << mantissaBits;
+    if (power2 <= 0) { // subnormal, or zero
+        if (-power2 + 1 >= 64)
+            return {negative ? -0.0 : 0.0, ErrorNumber::None};
+        mantissa >>= -power2 + 1;
+        mantissa += mantissa & 1;
+        mantissa >>= 1;
+        // Rounding up may make it the smallest normal number.
+        power2 = mantissa < hiddenBit ? 0 : 1;
+        mantissa &= ~hiddenBit;
+    } else {
+        // Exactly halfway, which only small powers can be: to even.
+        if (product.low <= 1 && q >= -4 && q <= 23 && (mantissa & 3) == 1
+            && (mantissa << shift) == product.high) {
+            mantissa &= ~std::uint64_t {1};
+        }
+        mantissa += mantissa & 1;
+        mantissa >>= 1;
+        if (mantissa >= 2 * hiddenBit) {
+            mantissa = hiddenBit;
+            ++power2;
+        }
+        mantissa &= ~hiddenBit;
+        if (power2 >= infinitePower)
+            return {0, ErrorNumber::Overflow};
+    }
+    const std::uint64_t bits = mantissa | (static_cast<std::uint64_t>(power2) << mantissaBits)
+        | (static_cast<std::uint64_t>(negative ? 1 : 0) << 63);
+    return {std::bit_cast<double>(bits), ErrorNumber::None};
+}
+
+// The double nearest to what the grammar found.
+NumberResult nearestDouble(ScannedNumber &number) noexcept
 {
     const double signedZero = number.negative ? -0.0 : 0.0;
-    if (!number.significant)
+    if (number.kept == 0)
         return {signedZero, ErrorNumber::None};
     if (number.leadingExponent > largestFiniteLeadingExponent)
         return {0, ErrorNumber::Overflow};
@@ -380,34 +472,38 @@ NumberResult round(ScannedNumber &number) noexcept
     constexpr std::uint64_t exactInDouble = std::uint64_t {1} << 53;
     constexpr std::int64_t largestExactPower = std::ssize(exactPowersOfTen) - 1;
     const std::int64_t scale = number.leadingExponent - static_cast<std::int64_t>(number.kept);
-    if (number.kept <= ScannedNumber::digitsInUint64 && number.leading19 <= exactInDouble
+    if (number.kept <= ScannedNumber::digitsInUint64 && number.leading <= exactInDouble
         && scale >= -largestExactPower && scale <= largestExactPower) {
-        const auto whole = static_cast<double>(number.leading19);
+        const auto whole = static_cast<double>(number.leading);
         const double power = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
         const double magnitude = scale < 0 ? whole / power : whole * power;
         return {number.negative ? -magnitude : magnitude, ErrorNumber::None};
     }
 
-    // Otherwise from_chars rounds the kept digits correctly; the sticky digit
-    // is one more position.
+    // Up to 19 digits, any exponent: two products by a power of five.
+    if (number.kept <= ScannedNumber::digitsInUint64)
+        return eiselLemire(number.leading, scale, number.negative);
+
+    // Longer readings: from_chars rounds the kept digits correctly; the
+    // sticky digit is one more position. The exponent is between -1092 (the
+    // smallest leading exponent less the most digits) and 309.
     std::size_t length = number.kept;
+    for (char &digit : std::span(number.digits.data(), length))
+        digit = static_cast<char>('0' + digit);
     if (number.sticky)
         number.digits[length++] = '1';
     char *end = number.digits.data() + length;
     *end++ = 'e';
-    end = std::to_chars(end, number.digits.data() + number.digits.size(),
-        number.leadingExponent - static_cast<std::int64_t>(length))
-              .ptr;
+    end = writeExponent(end, number.leadingExponent - static_cast<std::int64_t>(length));
 
     double magnitude = 0;
-    const auto [ptr, ec] = std::from_chars(number.digits.data(), end, magnitude);
-    if (ec == std::errc::result_out_of_range) {
+    // Only digits, 'e' and an exponent are there: nothing is refused.
+    if (std::from_chars(number.digits.data(), end, magnitude).ec
+        == std::errc::result_out_of_range) {
         if (number.leadingExponent > 0)
             return {0, ErrorNumber::Overflow};
         return {signedZero, ErrorNumber::None};
     }
-    if (ec != std::errc() || ptr != end) // cannot happen: only checked digits are there
-        return {0, ErrorNumber::TypeMismatch};
     return {number.negative ? -magnitude : magnitude, ErrorNumber::None};
 }
 
@@ -415,29 +511,17 @@ NumberResult round(ScannedNumber &number) noexcept
 
 NumberResult textToNumber(std::u16string_view text, const NumberSymbols &symbols) noexcept
 {
-    // The one place that picks a way through the text. Walked unit by unit,
-    // a text is taken only if every unit was a blank, a sign, an ASCII digit
-    // or part of a symbol: never an invisible character, a full-width form,
-    // a surrogate or another script's digit, the only units the code-point
-    // walk reads differently. So a text taken that way reads the same by
-    // code point, and a text refused is walked again by code point, which
-    // decides. The usual reading is walked once, quickly.
     ScannedNumber number;
-    if (scan(Utf16Units(text), symbols, number) == ErrorNumber::None)
-        return round(number);
-    ScannedNumber decoded;
-    if (const ErrorNumber error = scan(CodePoints(text), symbols, decoded);
-        error != ErrorNumber::None)
+    if (const ErrorNumber error = scan(text, symbols, number); error != ErrorNumber::None)
         return {0, error};
-    return round(decoded);
+    return nearestDouble(number);
 }
 
-TextResult numberToText(double value, const NumberSymbols &symbols)
+std::u16string numberToText(double value, const NumberSymbols &symbols)
 {
-    if (!std::isfinite(value))
-        return {{}, ErrorNumber::Overflow};
+    assert(std::isfinite(value));
     if (value == 0)
-        return {u"0", ErrorNumber::None};
+        return u"0";
 
     // The largest doubles round up to 1.79769313486232E+308, which is beyond
     // the range and would not read back. Those few values are written cut to
@@ -446,33 +530,91 @@ TextResult numberToText(double value, const NumberSymbols &symbols)
     if (std::abs(value) > largestWritten)
         value = std::copysign(largestWritten, value);
 
-    // printf's "%.15g" in the "C" locale, correctly rounded; then 'E' for
-    // 'e' and the locale's separator, of any length, for '.', widened into
-    // the returned string made once, at its size.
-    std::array<char, 32> ascii;
-    const char *const end = std::to_chars(
-        ascii.data(), ascii.data() + ascii.size(), value, std::chars_format::general, 15)
+    // The value rounded to 15 significant digits, correctly, as to_chars
+    // writes it in scientific form ("-d.ddddddddddddddde-XX"), widened as it
+    // stands; then laid out in place as printf's "%.15G" does in the "C"
+    // locale: plain from 1E-4 up to 1E+15, else with an exponent of at least
+    // two digits ('E' for 'e'); no trailing zeros. The point stands for the
+    // locale's separator, put in last.
+    constexpr int significantDigits = 15;
+    std::array<char, 32> scientific {};
+    const char *const end = std::to_chars(scientific.data(), scientific.data() + scientific.size(),
+        value, std::chars_format::scientific, significantDigits - 1)
                                 .ptr;
-    // Widened and laid out once, with the locale's separator in place of the
-    // point; a separator of more than one character (the interface allows
-    // it, though no locale of Qt 6.4 has one) then takes the room it needs.
-    const std::u16string_view decimalPoint = symbols.decimalPoint;
-    const char16_t firstOfSeparator = decimalPoint.empty() ? u'.' : decimalPoint.front();
-    std::array<char16_t, ascii.size()> wide;
-    std::size_t length = 0;
-    std::size_t point = 0; // never 0 where there is one: a digit or '-' comes first
-    for (const char *from = ascii.data(); from != end; ++from, ++length) {
-        const char c = *from;
-        wide[length] = c == 'e' ? u'E' : static_cast<char16_t>(c);
-        if (c == '.') {
-            wide[length] = firstOfSeparator;
-            point = length;
+    std::array<char16_t, scientific.size() + 8> out; // room for "0.000" in front of the digits
+    for (std::size_t at = 0; at < scientific.size(); ++at)
+        out[at] = static_cast<char16_t>(scientific[at]);
+
+    const std::size_t first = scientific[0] == '-' ? 1 : 0;      // the first digit
+    const std::size_t fraction = first + 2;                      // its digits after the point
+    const std::size_t marker = fraction + significantDigits - 1; // the 'e'
+    int exponent = 0;
+    for (const char *at = scientific.data() + marker + 2; at != end; ++at)
+        exponent = exponent * 10 + (*at - '0');
+    if (scientific[marker + 1] == '-')
+        exponent = -exponent;
+    // Past the last fraction digit that is not a trailing zero, from `from`
+    // on; eight zeros at a time, then one by one.
+    const auto significantEnd = [&](std::size_t from) {
+        std::size_t cut = marker;
+        constexpr std::uint64_t eightZeros = 0x3030'3030'3030'3030;
+        for (std::uint64_t eight = 0; cut >= from + 8; cut -= 8) {
+            std::memcpy(&eight, scientific.data() + cut - 8, sizeof eight);
+            if (eight != eightZeros)
+                break;
         }
+        while (cut > from && scientific[cut - 1] == '0')
+            --cut;
+        return cut;
+    };
+
+    std::size_t length = 0;
+    std::size_t point = 0; // where the separator goes; never 0 where there is one
+    if (exponent < -4 || exponent >= significantDigits) {
+        length = significantEnd(fraction);
+        if (length > fraction)
+            point = first + 1;
+        else
+            length = first + 1; // no fraction digits, no point
+        out[length++] = u'E';
+        // Its sign and two or three digits: four units moved whatever they are.
+        for (std::size_t at = 0; at < 4; ++at)
+            out[length + at] = out[marker + 1 + at];
+        length += static_cast<std::size_t>(end - (scientific.data() + marker + 1));
+    } else if (exponent >= 0) {
+        // The point moves `exponent` digits to the right.
+        point = first + 1 + static_cast<std::size_t>(exponent);
+        for (std::size_t at = first + 1; at < point; ++at) // a few: no call to memmove
+            out[at] = out[at + 1];
+        out[point] = u'.';
+        length = significantEnd(point + 1);
+        if (length == point + 1) {
+            length = point; // a whole number
+            point = 0;
+        }
+    } else {
+        // "0." and zeros come first, and every digit moves to the right.
+        const auto zeros = static_cast<std::size_t>(-exponent - 1);
+        const std::size_t cut = significantEnd(fraction);
+        for (std::size_t at = cut; at-- > fraction;)
+            out[at + zeros + 1] = out[at];
+        out[fraction + zeros] = out[first];
+        for (std::size_t at = fraction; at < fraction + zeros; ++at)
+            out[at] = u'0';
+        out[first] = u'0';
+        point = first + 1;
+        out[point] = u'.';
+        length = cut + zeros + 1;
     }
-    TextResult result {std::u16string(wide.data(), length), ErrorNumber::None};
-    if (point != 0 && decimalPoint.size() != 1)
-        result.text.replace(point, 1, decimalPoint);
-    return result;
+    std::u16string text(out.data(), length);
+    if (point == 0)
+        return text;
+    const std::u16string_view decimalPoint = symbols.decimalPoint;
+    if (decimalPoint.size() == 1)
+        text[point] = decimalPoint.front();
+    else // a separator of another length (no locale of Qt has one) takes the room it needs
+        text.replace(point, 1, decimalPoint);
+    return text;
 }
 
 } // namespace zelmora

@@ -10,8 +10,18 @@ namespace zelmora {
 
 // The parts of a locale that text to number and number to text look at. The
 // defaults are those of the "C" locale; the window fills them from its
-// QLocale. Symbols may carry bidirectional marks (as Qt's Hebrew and Arabic
-// locales do); they are ignored when reading.
+// QLocale.
+//
+// Any texts are accepted as symbols. A symbol is read as a reading is (see
+// textToNumber: ignored characters dropped, full-width forms folded,
+// surrogate pairs taken as one code point, a lone surrogate as itself) and
+// matches where the reading's code points continue with the symbol's. So
+// symbols may carry bidirectional marks, as Qt's Hebrew and Arabic locales'
+// do, and be of several characters. An empty symbol, or one of ignored
+// characters alone, matches nothing. Where a reading could be taken either
+// way, the grammar's order decides, the same for every text: a digit before
+// a decimal separator that starts with one, '-', U+2212 and '+' before the
+// locale's signs, 'E' and 'e' before its exponential symbol.
 struct NumberSymbols {
     std::u16string decimalPoint {u"."};
     std::u16string negativeSign {u"-"};
@@ -20,48 +30,45 @@ struct NumberSymbols {
 };
 
 // Reads a degree value, as a person types or pastes it. Accepted:
-// - blanks before and after;
+// - blanks before and after (characters::blanks, in charactersets.h);
 // - one leading sign: '+', '-', U+2212 MINUS SIGN, the locale's own, or the
 //   full-width '+' and '-';
-// - decimal digits of any one script that Unicode knows (ASCII, Arabic-Indic,
-//   Devanagari, full-width and the rest of category Nd), all digits of the
-//   number from the same script;
+// - decimal digits of any one script that Unicode knows (characters::digitZeros:
+//   ASCII, Arabic-Indic, Devanagari, full-width and the rest of category Nd),
+//   all digits of the number from the same script;
 // - the locale's decimal separator, or its full-width form;
 // - an exponent part introduced by 'E', 'e', their full-width forms or the
 //   locale's exponential symbol;
-// - bidirectional marks and invisible format characters (zero-width space,
-//   joiners, word joiner, byte order mark, soft hyphen) anywhere: ignored.
+// - invisible characters (characters::ignored: bidirectional marks,
+//   zero-width space and joiners, word joiner, byte order mark, soft hyphen)
+//   anywhere: ignored.
+// The full-width forms read as ASCII are characters::fullWidthForms.
 // The value is the double nearest to the decimal number, however many digits
 // and however long an exponent it has; one too small for a double reads as a
 // zero of its sign.
 // Errors: TypeMismatch for anything else (the empty text, digit grouping,
 // "inf", "nan", hexadecimal, mixed scripts), Overflow for a magnitude beyond
 // the largest double.
-// One grammar reads every text, walking it unit by unit and, where that
-// refuses it, by code point. Allocates nothing; costs one pass over the text
-// (two for a text that needs decoding or is refused), plus std::from_chars on
-// at most 768 digits where the value cannot be computed exactly in one double
-// operation.
+// The text is read in one walk, code point by code point, by one grammar:
+// the answer depends only on the text's code points once the ignored ones
+// are dropped, so an ignored character put before, after or between any two
+// code points never changes it, whatever the symbols. Allocates nothing;
+// std::from_chars rounds at most 768 kept digits where the value is not one
+// exact double operation.
 [[nodiscard]] NumberResult textToNumber(
     std::u16string_view text, const NumberSymbols &symbols) noexcept;
 
-// A text, or the error that stopped the stage that was to give it.
-struct TextResult {
-    std::u16string text;
-    ErrorNumber error = ErrorNumber::None;
-
-    [[nodiscard]] bool ok() const noexcept { return error == ErrorNumber::None; }
-};
-
-// Writes a value as printf's "%.15G" would in the "C" locale, but with the
-// locale's decimal separator (of any length): at most 15 significant digits, no grouping, no
-// trailing zeros, a leading '-' for negatives, exponent form ("1.8E+300",
-// "1E-05") below 1E-4 and from 1E+15 on. Zero is "0" whatever its sign, and
-// the largest doubles, which %.15G rounds beyond the range, are written as
-// 1.79769313486231E+308 so that every text written reads back.
-// Errors: Overflow for a value that is not finite.
+// Writes a finite value as printf's "%.15G" would in the "C" locale, but with
+// the locale's decimal separator (of any length): at most 15 significant
+// digits, no grouping, no trailing zeros, a leading '-' for negatives,
+// exponent form ("1.8E+300", "1E-05") below 1E-4 and from 1E+15 on. Zero is
+// "0" whatever its sign, and the largest doubles, which %.15G rounds beyond
+// the range, are written as 1.79769313486231E+308 so that every text written
+// reads back. Every finite value has a text, so this cannot fail; the reader
+// and the formulas give only finite values, and a value that is not finite
+// is outside its contract (a debug build stops on it).
 // Allocates the returned string only (nothing when it fits in the string's
 // own buffer).
-[[nodiscard]] TextResult numberToText(double value, const NumberSymbols &symbols);
+[[nodiscard]] std::u16string numberToText(double value, const NumberSymbols &symbols);
 
 } // namespace zelmora

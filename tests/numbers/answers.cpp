@@ -83,7 +83,7 @@ std::string answer(const ConversionResult &result)
 {
     return result.ok() ? utf8(result.text())
                        : "error " + std::to_string(int(result.error())) + " at stage "
-            + std::to_string(int(result.failedStage()));
+            + std::to_string(int(*result.failedStage()));
 }
 
 // Shown whole up to 80 characters, else its length and both ends.
@@ -91,8 +91,11 @@ std::string shown(const std::u16string &text)
 {
     if (text.size() <= 80)
         return utf8(text);
-    return "[" + std::to_string(text.size()) + " units] " + utf8(text.substr(0, 30)) + "..."
-        + utf8(text.substr(text.size() - 30));
+    std::string out = "[";
+    out.append(std::to_string(text.size())).append(" units] ");
+    return out.append(utf8(text.substr(0, 30)))
+        .append("...")
+        .append(utf8(text.substr(text.size() - 30)));
 }
 
 } // namespace
@@ -119,8 +122,8 @@ int main(int argc, char **argv)
     put("== writing: value, in C, with a comma");
     for (int i = 0; i < count; ++i) {
         const double value = values.next();
-        put(hex(value) + " " + utf8(numberToText(value, cLocale).text) + " "
-            + utf8(numberToText(value, germany).text));
+        put(hex(value) + " " + utf8(numberToText(value, cLocale)) + " "
+            + utf8(numberToText(value, germany)));
     }
 
     put("== reading: text, value");
@@ -153,7 +156,7 @@ int main(int argc, char **argv)
             digit = static_cast<char>('0' + digitRandom.below(10));
         ascii.insert(
             static_cast<std::size_t>(digitRandom.below(static_cast<int>(ascii.size()))), 1, '.');
-        ascii += "E" + std::to_string(digitRandom.below(120'000) - 60'000);
+        ascii.append("E").append(std::to_string(digitRandom.below(120'000) - 60'000));
         const NumberSymbols &symbols = *locales[static_cast<std::size_t>(i) % localeCount];
         const std::u16string text = inReadingForm(ascii, symbols, digitRandom);
         put(shown(text) + " -> " + answer(textToNumber(text, symbols)));

@@ -5,12 +5,14 @@
 // builds compare: generated from a fixed seed the same way on every target
 // (std::mt19937_64 is fully specified; nothing here depends on the C library).
 
+#include "charactersets.h"
 #include "numbertext.h"
 
 #include <bit>
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <random>
@@ -148,11 +150,6 @@ inline std::string randomDecimal(Random &random)
     return text;
 }
 
-// The scripts a reading's digits are written in: ASCII, full-width,
-// Arabic-Indic, Persian, Devanagari, Bengali, Thai, and Adlam beyond the BMP.
-inline constexpr char32_t digitScripts[]
-    = {U'0', U'\uFF10', U'\u0660', U'\u06F0', U'\u0966', U'\u09E6', U'\u0E50', U'\U0001E950'};
-
 inline void appendCodePoint(std::u16string &text, char32_t c)
 {
     if (c < 0x10000) {
@@ -163,37 +160,63 @@ inline void appendCodePoint(std::u16string &text, char32_t c)
     }
 }
 
+// One member of a set of the reader's characters, at random.
+template<typename Member, std::size_t size>
+const Member &anyOf(const Member (&set)[size], Random &random)
+{
+    return set[static_cast<std::size_t>(random.below(static_cast<int>(size)))];
+}
+
+// `c` as typed, or now and then in its full-width form where it has one.
+inline void appendMaybeFullWidth(std::u16string &out, char c, Random &random)
+{
+    for (const characters::FullWidthForm &form : characters::fullWidthForms) {
+        if (form.ascii == static_cast<char32_t>(c) && random.coin()) {
+            appendCodePoint(out, form.fullWidth);
+            return;
+        }
+    }
+    out += static_cast<char16_t>(c);
+}
+
 // A "C"-locale text as a person might type or paste it under `symbols`: the
-// locale's separator (or its full-width form), digits of one script, any of
-// the accepted signs and exponent markers, and now and then an invisible
-// character anywhere. It means what the "C"-locale text means.
+// locale's separator (or its full-width form), digits of one script (any of
+// the reader's), any of the accepted signs and exponent markers, and now and
+// then an ignored character (any of the reader's) anywhere. It means what
+// the "C"-locale text means.
 inline std::u16string inReadingForm(
     const std::string &text, const NumberSymbols &symbols, Random &random)
 {
-    static const char32_t invisibles[] = {0x200B, 0x200C, 0x200D, 0x2060, 0xFEFF, 0x00AD, 0x200E};
-    const char32_t zero = digitScripts[random.below(static_cast<int>(std::size(digitScripts)))];
-    const bool withInvisibles = random.below(4) == 0;
+    const char32_t zero = anyOf(characters::digitZeros, random);
+    const bool withIgnored = random.below(4) == 0;
     std::u16string out;
     for (const char c : text) {
-        if (withInvisibles && random.below(4) == 0)
-            appendCodePoint(out, invisibles[random.below(static_cast<int>(std::size(invisibles)))]);
+        if (withIgnored && random.below(4) == 0)
+            appendCodePoint(out, anyOf(characters::ignored, random));
         if (c >= '0' && c <= '9') {
             appendCodePoint(out, zero + static_cast<char32_t>(c - '0'));
         } else if (c == '.') {
-            if (symbols.decimalPoint == u"." && random.coin())
-                out += u'\uFF0E';
-            else if (symbols.decimalPoint == u"," && random.coin())
-                out += u'\uFF0C';
+            if (symbols.decimalPoint.size() == 1 && symbols.decimalPoint[0] < 0x80)
+                appendMaybeFullWidth(out, static_cast<char>(symbols.decimalPoint[0]), random);
             else
                 out += symbols.decimalPoint;
         } else if (c == '-') {
-            static const std::u16string minus[] = {u"-", u"\u2212", u"\uFF0D"};
-            out += random.below(4) == 0 ? symbols.negativeSign : minus[random.below(3)];
+            if (random.below(4) == 0)
+                out += symbols.negativeSign;
+            else if (random.below(3) == 0)
+                out += u'\u2212';
+            else
+                appendMaybeFullWidth(out, '-', random);
         } else if (c == '+') {
-            out += random.below(3) == 0 ? symbols.positiveSign : (random.coin() ? u"+" : u"\uFF0B");
+            if (random.below(3) == 0)
+                out += symbols.positiveSign;
+            else
+                appendMaybeFullWidth(out, '+', random);
         } else if (c == 'E' || c == 'e') {
-            static const std::u16string markers[] = {u"E", u"e", u"\uFF25", u"\uFF45"};
-            out += random.below(5) == 0 ? symbols.exponential : markers[random.below(4)];
+            if (random.below(5) == 0)
+                out += symbols.exponential;
+            else
+                appendMaybeFullWidth(out, random.coin() ? 'E' : 'e', random);
         } else {
             out += static_cast<char16_t>(c);
         }

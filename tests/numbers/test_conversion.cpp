@@ -77,7 +77,7 @@ TEST(ConvertReading, Rows)
         SCOPED_TRACE(row.name);
         const ConversionResult result = convertReading(row.source, row.from, row.symbols);
         EXPECT_EQ(result.error(), row.error);
-        EXPECT_EQ(result.ok() ? none : result.failedStage(), row.failedStage);
+        EXPECT_EQ(result.failedStage(), row.failedStage);
         EXPECT_EQ(result.text(), std::u16string(row.written));
     }
 }

@@ -154,10 +154,10 @@ TEST_F(Differential, WritingMatchesPrintf)
         if (value == 0 || std::abs(value) > largestWrittenNumber)
             continue; // "0" for both zeros, and the cut at the top of the range
         std::string expected = printf15G(value);
-        const std::u16string c = numberToText(value, cLocale).text;
+        const std::u16string c = numberToText(value, cLocale);
         ASSERT_EQ(std::string(c.begin(), c.end()), expected);
         std::ranges::replace(expected, '.', ',');
-        const std::u16string comma = numberToText(value, germany).text;
+        const std::u16string comma = numberToText(value, germany);
         ASSERT_EQ(std::string(comma.begin(), comma.end()), expected);
     }
 }
@@ -276,7 +276,7 @@ TEST_F(Differential, RoundTripThroughBothArrows)
         if (value == 0 || std::abs(value) >= DBL_MAX / 10)
             continue;
         const NumberSymbols &symbols = *locales[static_cast<std::size_t>(i) % std::size(locales)];
-        const std::u16string celsius = numberToText(value, symbols).text;
+        const std::u16string celsius = numberToText(value, symbols);
         const ConversionResult fahrenheit = convertReading(celsius, Scale::Celsius, symbols);
         ASSERT_TRUE(fahrenheit.ok()) << show(value);
         const ConversionResult back = convertReading(fahrenheit.text(), Scale::Fahrenheit, symbols);

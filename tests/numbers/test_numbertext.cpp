@@ -6,6 +6,7 @@
 #include "../common/locales.h"
 #include "../common/numberreferences.h"
 #include "../common/printers.h"
+#include "charactersets.h"
 #include "numbertext.h"
 #include "samples.h"
 
@@ -20,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace zelmora;
 using namespace zelmora::testing;
@@ -31,6 +33,19 @@ namespace {
 // mark as part of it, and symbols of two visible characters each.
 const NumberSymbols markedSeparator {u"\u200F\u066B", u"\u061C\u2212", u"\u061C+", u"E"};
 const NumberSymbols doubled {u"..", u"~~", u"##", u"**"};
+// Symbols no locale has, but the interface allows: lone surrogates that
+// together make a pair, symbols that start with a digit of another script,
+// a symbol of a surrogate pair and one of several units with a mark inside.
+const NumberSymbols minusAndSeparatorHalves {u"\xDC00", u"\xD800", u"+", u"E"};
+const NumberSymbols separatorAndExponentHalves {u"\xD800", u"-", u"+", u"\xDC00"};
+const NumberSymbols persianOneSeparator {u"\u06F1", u"-", u"+", u"E"};
+const NumberSymbols persianTenExponent {u".", u"-", u"+", u"\u06F1\u06F0^"};
+const NumberSymbols outsideTheBmp {u"\U0001F4A7", u"\U0001D7CE-", u"+", u"x\u200B10^"};
+// A symbol that is a full-width form reads as its ASCII character; one that
+// is empty or of ignored characters alone matches nothing.
+const NumberSymbols fullWidthSeparator {u"\uFF0C", u"-", u"+", u"E"};
+const NumberSymbols emptyMinus {u".", u"", u"+", u"E"};
+const NumberSymbols markAsMinus {u".", u"\u200E", u"+", u"E"};
 
 constexpr ErrorNumber ok = ErrorNumber::None;
 constexpr ErrorNumber mismatch = ErrorNumber::TypeMismatch;
@@ -163,6 +178,25 @@ const ReadRow readRows[] = {
     {"full-width digits beyond the range",      cLocale,  u"\uFF11\uFF25\uFF13\uFF11\uFF10",             0,                      overflow},
     {"leading exponent 310 overflows",          cLocale,  u"0.1E+310",                                   0,                      overflow},
     {"two-character separator, one typed",      doubled,  u"1.5",                                        0,                      mismatch},
+    // Odd symbols: a text reads by its code points, whatever units the
+    // symbols are made of. A pair of surrogates is one code point, not the
+    // two halves that are symbols.
+    {"surrogate halves as minus and separator", minusAndSeparatorHalves, u"\xD800\xDC00" u"5",          0,                      mismatch},
+    {"the same halves apart",                   minusAndSeparatorHalves, u"\xD800" u"5\xDC00" u"5",     -5.5,                   ok},
+    {"surrogate halves as separator and exponent", separatorAndExponentHalves, u"1\xD800\xDC00" u"5",   0,                      mismatch},
+    {"the same halves apart, a separator",      separatorAndExponentHalves, u"1\xD800" u"5",              1.5,                    ok},
+    {"the same halves apart, an exponent",      separatorAndExponentHalves, u"1\xDC00" u"5",              1e5,                    ok},
+    {"a separator that is a Persian digit",     persianOneSeparator, u"\u06F1" u"5",                      0,                      mismatch},
+    {"that separator after ASCII digits",       persianOneSeparator, u"1\u06F1" u"5",                     1.5,                    ok},
+    {"that separator after Persian digits",     persianOneSeparator, u"\u06F1\u06F1\u06F5",               115,                    ok},
+    {"an exponent of Persian digits, ASCII before", persianTenExponent, u"15\u06F1\u06F0^3",             15000,                  ok},
+    {"that exponent after Persian digits",      persianTenExponent, u"\u06F1\u06F5\u06F1\u06F0^\u06F3",  0,                      mismatch},
+    {"symbols beyond the BMP",                  outsideTheBmp, u"\U0001D7CE-2\U0001F4A7" u"5x10^2",     -250,                   ok},
+    {"a mark inside a symbol, left out",        outsideTheBmp, u"2x10^2",                                200,                    ok},
+    {"a full-width separator, typed in ASCII",  fullWidthSeparator, u"1,5",                              1.5,                    ok},
+    {"a full-width separator, typed so",        fullWidthSeparator, u"1\uFF0C" u"5",                     1.5,                    ok},
+    {"an empty minus matches nothing",          emptyMinus, u"15",                                       15,                     ok},
+    {"a minus of a mark alone matches nothing", markAsMinus, u"15",                                      15,                     ok},
 };
 // clang-format on
 
@@ -297,88 +331,130 @@ TEST(TextToNumber, KeptDigits)
     }
 }
 
-// What a reading may carry around it: every blank of Unicode (as
-// QChar::isSpace), and no other control character.
-TEST(TextToNumber, BlanksAndControlCharacters)
+// What a reading may carry around it: every blank (as QChar::isSpace) and
+// every ignored character, and no other code point of the BMP.
+TEST(TextToNumber, BlanksAroundAndNothingElse)
 {
-    const char16_t blanks[] = {0x09, 0x0A, 0x0B, 0x0C, 0x0D, 0x20, 0x85, 0xA0, 0x1680, 0x2000,
-        0x2001, 0x2002, 0x2003, 0x2004, 0x2005, 0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028,
-        0x2029, 0x202F, 0x205F, 0x3000};
-    for (const char16_t blank : blanks) {
-        SCOPED_TRACE(static_cast<int>(blank));
-        for (const std::u16string &text :
-            {blank + std::u16string(u"25"), u"25" + std::u16string(1, blank)}) {
+    for (const char32_t blank : characters::blanks) {
+        SCOPED_TRACE(static_cast<unsigned>(blank));
+        const std::u16string one(1, static_cast<char16_t>(blank));
+        for (const std::u16string &text : {one + u"25", u"25" + one}) {
             const NumberResult read = textToNumber(text, cLocale);
             EXPECT_EQ(read.error, ok);
             EXPECT_EQ(read.value, 25);
         }
-        EXPECT_EQ(textToNumber(u"2" + std::u16string(1, blank) + u"5", cLocale).error, mismatch);
+        EXPECT_EQ(textToNumber(u"2" + one + u"5", cLocale).error, mismatch);
     }
-    // The controls that are not blanks, and the neighbours of the blanks,
-    // the ignored characters and the full-width forms.
-    std::u16string notBlanks;
-    for (char16_t c = 0; c < 0x09; ++c)
-        notBlanks += c;
-    for (char16_t c = 0x0E; c < 0x20; ++c)
-        notBlanks += c;
-    for (char16_t c = 0x7F; c < 0xA0; ++c)
-        if (c != 0x85)
-            notBlanks += c;
-    notBlanks += u"\u00AC\u00AE\u061B\u061D\u167F\u1681\u1FFF\u2010\u2027\u2030\u205E\u2061"
-                 u"\u2065\u206A\u2FFF\u3001\uFEFE\uFF00\uFF0A\uFF0F\uFF24\uFF26\uFF44\uFF46";
-    for (const char16_t c : notBlanks) {
-        SCOPED_TRACE(static_cast<int>(c));
-        EXPECT_EQ(textToNumber(c + std::u16string(u"37"), cLocale).error, mismatch);
-        EXPECT_EQ(textToNumber(u"37" + std::u16string(1, c), cLocale).error, mismatch);
+    // A sign or a point in front and a digit or a point after make a
+    // reading of their own: those are not asked about.
+    const auto partOfAReading = [](char32_t c) {
+        if (std::ranges::any_of(
+                characters::digitZeros, [c](char32_t zero) { return c - zero < 10; }))
+            return true;
+        for (const characters::FullWidthForm &form : characters::fullWidthForms) {
+            if (form.fullWidth == c)
+                c = form.ascii;
+        }
+        return c == U'+' || c == U'-' || c == U'.' || c == U'\u2212';
+    };
+    const auto in
+        = [](char32_t c, const auto &set) { return std::ranges::find(set, c) != std::end(set); };
+    for (char32_t c = 0; c < 0x10000; ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || in(c, characters::blanks) || in(c, characters::ignored)
+            || partOfAReading(c))
+            continue;
+        const std::u16string one(1, static_cast<char16_t>(c));
+        if (textToNumber(one + u"25", cLocale).error != mismatch
+            || textToNumber(u"25" + one, cLocale).error != mismatch)
+            ADD_FAILURE() << "U+" << std::hex << static_cast<unsigned>(c)
+                          << " is taken beside a reading";
     }
 }
 
-// The invisible characters a paste may bring are ignored anywhere; their
-// neighbours in Unicode are not (above).
+// The invisible characters a paste may bring are ignored anywhere.
 TEST(TextToNumber, EveryIgnoredCharacter)
 {
-    const char16_t ignored[] = {0x00AD, 0x061C, 0x200B, 0x200C, 0x200D, 0x200E, 0x200F, 0x202A,
-        0x202B, 0x202C, 0x202D, 0x202E, 0x2060, 0x2066, 0x2067, 0x2068, 0x2069, 0xFEFF};
-    for (const char16_t c : ignored) {
-        SCOPED_TRACE(static_cast<int>(c));
+    for (const char32_t c : characters::ignored) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
         std::u16string text;
-        for (const std::u16string_view part : {u"-3", u"7.5E", u"1"})
-            text.append(1, c).append(part);
+        for (const std::u16string_view part : {u"-3", u"7.5E", u"1"}) {
+            appendCodePoint(text, c);
+            text.append(part);
+        }
         const NumberResult read = textToNumber(text, cLocale);
         EXPECT_EQ(read.error, ok);
         EXPECT_EQ(read.value, -375);
     }
 }
 
-// A text is walked unit by unit and, where that refuses it, by code point:
-// the two must agree on every text the first takes. A zero-width space in
-// front makes any text take the second way.
-TEST(TextToNumber, BothWaysThroughTheTextAgree)
+// Every full-width form reads as its ASCII character, in a locale whose
+// separator is that character where it is a separator.
+TEST(TextToNumber, EveryFullWidthForm)
 {
-    int compared = 0;
-    for (const ReadRow &row : readRows) {
-        if (!std::ranges::all_of(row.text, [](char16_t unit) { return unit < 0x80; }))
-            continue;
-        SCOPED_TRACE(row.name);
-        const NumberResult ascii = textToNumber(row.text, row.symbols);
-        const NumberResult decoded
-            = textToNumber(u"\u200B" + std::u16string(row.text), row.symbols);
-        EXPECT_EQ(decoded.error, ascii.error);
-        EXPECT_EQ(
-            std::bit_cast<std::uint64_t>(decoded.value), std::bit_cast<std::uint64_t>(ascii.value));
-        ++compared;
+    const auto text = [](std::u16string_view before, char32_t c, std::u16string_view after) {
+        std::u16string out(before);
+        appendCodePoint(out, c);
+        out.append(after);
+        return out;
+    };
+    for (const characters::FullWidthForm &form : characters::fullWidthForms) {
+        SCOPED_TRACE(static_cast<unsigned>(form.fullWidth));
+        const NumberSymbols &symbols = form.ascii == U',' ? germany : cLocale;
+        // Inside ("1.5", "1E5") and in front ("-5", "+5"): where each is read.
+        for (const std::u16string_view before : {u"1", u""}) {
+            const NumberResult expected = textToNumber(text(before, form.ascii, u"5"), symbols);
+            const NumberResult read = textToNumber(text(before, form.fullWidth, u"5"), symbols);
+            EXPECT_EQ(read.error, expected.error);
+            EXPECT_EQ(read.value, expected.value);
+        }
     }
-    EXPECT_GT(compared, 50);
+}
+
+// Where each code point of `text` starts, and its end, as offsets in units:
+// a surrogate pair is one code point, a lone surrogate one too.
+std::vector<std::size_t> codePointBoundaries(std::u16string_view text)
+{
+    std::vector<std::size_t> boundaries {0};
+    for (std::size_t unit = 0; unit < text.size();) {
+        const bool pair = text[unit] >= 0xD800 && text[unit] <= 0xDBFF && unit + 1 < text.size()
+            && text[unit + 1] >= 0xDC00 && text[unit + 1] <= 0xDFFF;
+        unit += pair ? 2 : 1;
+        boundaries.push_back(unit);
+    }
+    return boundaries;
+}
+
+// Whatever the symbols, a text's answer depends only on its code points once
+// the ignored ones are left out: an ignored character before it, after it or
+// between any two of its code points changes nothing. Checked on every row,
+// odd symbols included, with every ignored character.
+TEST(TextToNumber, IgnoredCharactersChangeNoAnswer)
+{
+    for (const ReadRow &row : readRows) {
+        SCOPED_TRACE(row.name);
+        const NumberResult plain = textToNumber(row.text, row.symbols);
+        for (const char32_t ignored : characters::ignored) {
+            std::u16string unit;
+            appendCodePoint(unit, ignored);
+            for (const std::size_t at : codePointBoundaries(row.text)) {
+                std::u16string text(row.text.substr(0, at));
+                text.append(unit).append(row.text.substr(at));
+                SCOPED_TRACE(::testing::Message()
+                    << "U+" << std::hex << static_cast<unsigned>(ignored) << " at unit " << at);
+                const NumberResult read = textToNumber(text, row.symbols);
+                EXPECT_EQ(read.error, plain.error);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value),
+                    std::bit_cast<std::uint64_t>(plain.value));
+            }
+        }
+    }
 }
 
 // Every script's ten digits, from its zero to its nine, and the code point
 // after the nine belongs to no script's run.
 TEST(TextToNumber, DigitsOfEveryScript)
 {
-    constexpr char32_t zeros[] = {
-#include "decimaldigits.inc"
-    };
-    for (const char32_t zero : zeros) {
+    for (const char32_t zero : characters::digitZeros) {
         SCOPED_TRACE(static_cast<unsigned>(zero));
         std::u16string digits;
         for (char32_t digit = zero + 9; digit >= zero; --digit)
@@ -440,19 +516,7 @@ TEST(NumberToText, Rows)
 {
     for (const WriteRow &row : writeRows) {
         SCOPED_TRACE(row.name);
-        const TextResult written = numberToText(row.value, row.symbols);
-        EXPECT_EQ(written.error, ok);
-        EXPECT_EQ(written.text, std::u16string(row.text));
-    }
-}
-
-TEST(NumberToText, NotFiniteIsOverflow)
-{
-    for (const double value : {std::numeric_limits<double>::infinity(),
-             -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
-        const TextResult written = numberToText(value, cLocale);
-        EXPECT_EQ(written.error, overflow);
-        EXPECT_EQ(written.text, u"");
+        EXPECT_EQ(numberToText(row.value, row.symbols), std::u16string(row.text));
     }
 }
 

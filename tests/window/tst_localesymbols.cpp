@@ -5,6 +5,7 @@
 
 #include "../common/locales.h"
 #include "../common/numberreferences.h"
+#include "charactersets.h"
 #include "localesymbols.h"
 #include "numbertext.h"
 
@@ -12,9 +13,13 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <utility>
 
 using namespace zelmora;
 
@@ -53,6 +58,7 @@ private slots:
     void symbolsOfLocale();
     void readsBackWhatItWritesInEveryLocale();
     void readsWhatEachLocaleWrites();
+    void everyLocalesSymbolsReadAsWritten();
 };
 
 // The hand-written sets that the core's tests use are what Qt gives. Where
@@ -108,7 +114,7 @@ void TestLocaleSymbols::readsBackWhatItWritesInEveryLocale()
     for (const QLocale &locale : locales) {
         const NumberSymbols symbols = numberSymbolsOf(locale);
         for (const double value : sampleValues(random, 300)) {
-            const std::u16string text = numberToText(value, symbols).text;
+            const std::u16string text = numberToText(value, symbols);
             const NumberResult back = textToNumber(text, symbols);
             if (!back.ok() || back.value != testing::roundedTo15Digits(value)) {
                 const QString readBack = QString::number(back.value, 'g', 17);
@@ -135,6 +141,47 @@ void TestLocaleSymbols::readsWhatEachLocaleWrites()
             if (!back.ok() || back.value != value) {
                 QFAIL(qPrintable(
                     QStringLiteral("%1 cannot read its own %2").arg(locale.name(), text)));
+            }
+        }
+    }
+}
+
+// Every locale's symbols are ones the core reads as they stand: none is
+// empty, or of ignored characters alone, or starts with a digit, which the
+// grammar would take first; and a reading made of them reads, the same with
+// an ignored character between any two of its code points.
+void TestLocaleSymbols::everyLocalesSymbolsReadAsWritten()
+{
+    const auto isIgnored = [](char32_t c) {
+        return std::ranges::find(characters::ignored, c) != std::end(characters::ignored);
+    };
+    for (const QLocale &locale : everyLocale()) {
+        const NumberSymbols symbols = numberSymbolsOf(locale);
+        for (const std::u16string *symbol : {&symbols.decimalPoint, &symbols.negativeSign,
+                 &symbols.positiveSign, &symbols.exponential}) {
+            const QList<uint> codePoints = QString::fromStdU16String(*symbol).toUcs4();
+            const auto first = std::ranges::find_if_not(codePoints, isIgnored);
+            const bool none = first == codePoints.end();
+            if (none || QChar::category(*first) == QChar::Number_DecimalDigit) {
+                QFAIL(qPrintable(QStringLiteral("%1 has the symbol \"%2\"")
+                                     .arg(locale.name(), QString::fromStdU16String(*symbol))));
+            }
+        }
+        for (const auto &[sign, value] :
+            {std::pair {symbols.negativeSign, -1500.0}, std::pair {symbols.positiveSign, 1500.0}}) {
+            const std::u16string reading
+                = sign + u"1" + symbols.decimalPoint + u"5" + symbols.exponential + u"3";
+            for (std::size_t at = 0; at <= reading.size(); ++at) {
+                if (at > 0 && at < reading.size() && QChar::isLowSurrogate(reading[at])
+                    && QChar::isHighSurrogate(reading[at - 1]))
+                    continue; // inside a code point
+                std::u16string text = reading.substr(0, at);
+                text.append(1, u'\u200B').append(reading, at);
+                const NumberResult read = textToNumber(text, symbols);
+                if (!read.ok() || read.value != value) {
+                    QFAIL(qPrintable(QStringLiteral("%1 cannot read %2")
+                                         .arg(locale.name(), QString::fromStdU16String(text))));
+                }
             }
         }
     }
