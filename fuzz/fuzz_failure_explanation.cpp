@@ -16,6 +16,7 @@
 #include <QString>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -126,10 +127,13 @@ void checkShown(const QString &original)
         violated("nothing of a long text is shown", shown);
     if (cut > 0 && typed.at(cut - 1).isHighSurrogate())
         violated("a long text is cut inside a surrogate pair", shown);
-    // Inside a character only where one character is longer than all shown.
+    // Inside a character only where that character, after nothing but
+    // isolate marks, is longer than all that is shown.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
     graphemes.setPosition(cut);
-    if (!graphemes.isAtBoundary() && graphemes.toPreviousBoundary() > 0)
+    if (!graphemes.isAtBoundary()
+        && !withoutIsolates(typed.left(std::max<qsizetype>(graphemes.toPreviousBoundary(), 0)))
+                .isEmpty())
         violated("a long text is cut inside a character", shown);
 }
 

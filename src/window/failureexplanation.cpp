@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+
 
 namespace zelmora {
 
@@ -159,7 +161,8 @@ QString shownInSentence(const QString &typed)
         // One character longer than all that is shown (a letter under dozens
         // of accents) is cut at a code point instead, so that something of
         // the text stands in the sentence.
-        if (position == 0)
+        const auto isIsolateMark = [](QChar c) { return c >= u'\u2066' && c <= u'\u2069'; };
+        if (std::all_of(shown.cbegin(), shown.cbegin() + position, isIsolateMark))
             position = longestShownInSentence - 1;
         // The toolkit's finder has been seen to answer a place inside a
         // surrogate pair (after a Gurmukhi letter); never cut there.

@@ -223,6 +223,8 @@ void TestFailureExplanation::shownText_data()
     QTest::newRow("breaks and tabs") << "36\r\n5\u2029" "7\t" << "36  5 7 ";
     QTest::newRow("one character longer than all shown")
         << "a" + QString(60, u'\u0301') << "a" + QString(38, u'\u0301') + "\u2026";
+    QTest::newRow("isolate marks, then one long character")
+        << "\u2068\u2069" "a" + QString(60, u'\u0301') << "\u2068\u2069" "a" + QString(36, u'\u0301') + "\u2026";
     QTest::newRow("cut inside an isolate")
         << "\u2067" + QString(50, u'a') << "\u2067" + QString(38, u'a') + "\u2069\u2026";
 }
