@@ -160,8 +160,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Any diagnosis, whatever the text: every sentence the report can say.
     constexpr std::array kinds {FailureKind::Empty, FailureKind::TextOutOfRange,
-        FailureKind::ResultOutOfRange, FailureKind::OtherSeparator,
-        FailureKind::GroupingOrDecimal, FailureKind::Grouping, FailureKind::NotANumber};
+        FailureKind::ResultOutOfRange, FailureKind::OtherSeparator, FailureKind::GroupingOrDecimal,
+        FailureKind::Grouping, FailureKind::NotANumber};
     const qsizetype half = text.size() / 2;
     const FailureDiagnosis diagnosis {kinds[(mode >> 1) % kinds.size()], text,
         (mode & 0x80) != 0 ? QStringLiteral(".") : QStringLiteral(","), text.left(half),

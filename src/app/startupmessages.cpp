@@ -98,7 +98,8 @@ QList<PlatformPlugin> installedPlatformPlugins()
             const QJsonObject metaData = QPluginLoader(file).metaData();
             if (!metaData.value(QStringLiteral("IID"))
                      .toString()
-                     .startsWith(QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
+                     .startsWith(
+                         QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
                 continue;
             const QJsonArray keys = metaData.value(QStringLiteral("MetaData"))
                                         .toObject()
@@ -166,7 +167,8 @@ Listener xServerListens(const QString &display)
     if (!isNumber || number < 0)
         return Listener::Nobody;
     if (host.isEmpty() || host == QLatin1StringView("unix"))
-        return localSocketListens(QByteArrayLiteral("/tmp/.X11-unix/X") + QByteArray::number(number));
+        return localSocketListens(
+            QByteArrayLiteral("/tmp/.X11-unix/X") + QByteArray::number(number));
     // Only an address this machine can reach without a name lookup, which
     // could take the resolver's time: any other host is left unknown.
     addrinfo hints {};
@@ -178,7 +180,8 @@ Listener xServerListens(const QString &display)
         != 0)
         return hints.ai_flags == AI_NUMERICHOST ? Listener::Unknown : Listener::Nobody;
     Listener found = Listener::Nobody;
-    for (const addrinfo *at = addresses; at != nullptr && found == Listener::Nobody; at = at->ai_next)
+    for (const addrinfo *at = addresses; at != nullptr && found == Listener::Nobody;
+         at = at->ai_next)
         found = connectsTo(at->ai_addr, at->ai_addrlen, at->ai_family);
     ::freeaddrinfo(addresses);
     return found;
@@ -257,8 +260,9 @@ Fault pluginFault(const QString &key, const QList<PlatformPlugin> &installed)
     const QByteArray file = QFile::encodeName(plugin->file);
     if (::dlopen(file.constData(), RTLD_LAZY | RTLD_NOLOAD) == nullptr
         && ::dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL) == nullptr) {
-        return {QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot be loaded: %2")
-                    .arg(key, QString::fromLocal8Bit(::dlerror()))};
+        return {
+            QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot be loaded: %2")
+                .arg(key, QString::fromLocal8Bit(::dlerror()))};
     }
     if (key.compare(QLatin1StringView("xcb"), Qt::CaseInsensitive) == 0)
         return x11Fault();
@@ -271,7 +275,8 @@ Fault pluginFault(const QString &key, const QList<PlatformPlugin> &installed)
 // toolkit is left to choose.
 QStringList requestedPlatforms()
 {
-    const QString asked = platformArgument.isEmpty() ? variable("QT_QPA_PLATFORM") : platformArgument;
+    const QString asked
+        = platformArgument.isEmpty() ? variable("QT_QPA_PLATFORM") : platformArgument;
     QStringList keys;
     for (const QString &entry : asked.split(u';', Qt::SkipEmptyParts))
         keys.append(entry.section(u':', 0, 0).trimmed());
@@ -321,11 +326,11 @@ QString failureLine(const QString &fatalText)
                                                       "a graphical session")));
     }
     if (unknown) {
+        QString platform = setting("QT_QPA_PLATFORM");
+        if (!platformArgument.isEmpty())
+            platform = QStringLiteral("-platform %1").arg(platformArgument);
         parts.append(QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
-                         .arg(platformArgument.isEmpty()
-                                     ? setting("QT_QPA_PLATFORM")
-                                     : QStringLiteral("-platform %1").arg(platformArgument),
-                             setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
+                         .arg(platform, setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
                              fatalText.simplified()));
     }
     return parts.join(QStringLiteral("; "));
@@ -354,8 +359,8 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     {
         const std::lock_guard lock(heldLock);
         if (holding && type != QtFatalMsg) {
-            held.append({type, QByteArray(context.file), context.line,
-                QByteArray(context.function), QByteArray(context.category), text});
+            held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                QByteArray(context.category), text});
             return;
         }
     }

@@ -27,7 +27,7 @@ QList<int> boundariesOf(const QString &text, QAccessible::TextBoundaryType bound
             text);
         // Every step must move forward, so there are at most `size` of them.
         for (qsizetype at = finder.toNextBoundary(); at > positions.last() && at <= size;
-            at = finder.toNextBoundary())
+             at = finder.toNextBoundary())
             positions.append(static_cast<int>(at));
         break;
     }
@@ -87,7 +87,8 @@ struct Neighbourhood {
     TextSegment after;
 };
 
-Neighbourhood neighbourhoodOf(const QString &text, QAccessible::TextBoundaryType boundary, int offset)
+Neighbourhood neighbourhoodOf(
+    const QString &text, QAccessible::TextBoundaryType boundary, int offset)
 {
     const int size = static_cast<int>(text.size());
     if (outOfRange(text, offset)) {
@@ -122,7 +123,8 @@ TextSegment segmentAfter(const QString &text, QAccessible::TextBoundaryType boun
     return neighbourhoodOf(text, boundary, offset).after;
 }
 
-FieldAccessible::FieldAccessible(QLineEdit *field) : QAccessibleWidget(field, QAccessible::EditableText)
+FieldAccessible::FieldAccessible(QLineEdit *field)
+    : QAccessibleWidget(field, QAccessible::EditableText)
 {
 }
 
@@ -249,22 +251,22 @@ QString FieldAccessible::answer(TextSegment segment, int *startOffset, int *endO
     return text(segment.start, segment.end);
 }
 
-QString FieldAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-    int *startOffset, int *endOffset) const
+QString FieldAccessible::textBeforeOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
     return answer(
         segmentBefore(shownText(), boundaryType, offsetOrCaret(offset)), startOffset, endOffset);
 }
 
-QString FieldAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-    int *startOffset, int *endOffset) const
+QString FieldAccessible::textAfterOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
     return answer(
         segmentAfter(shownText(), boundaryType, offsetOrCaret(offset)), startOffset, endOffset);
 }
 
-QString FieldAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-    int *startOffset, int *endOffset) const
+QString FieldAccessible::textAtOffset(
+    int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset, int *endOffset) const
 {
     return answer(
         segmentAt(shownText(), boundaryType, offsetOrCaret(offset)), startOffset, endOffset);

@@ -85,10 +85,11 @@ void TestFailureExplanation::phrasing_data()
     QTest::addColumn<FailureDiagnosis>("diagnosis");
     QTest::addColumn<QString>("expected");
     const QString holds = QStringLiteral("The Celsius field holds %1, ").arg(q("1.000"));
-    const QString cannotRead = holds + QStringLiteral("which this program cannot read as a number: ");
+    const QString cannotRead
+        = holds + QStringLiteral("which this program cannot read as a number: ");
     const QString noGrouping = cannotRead
-        + QStringLiteral("it accepts no digit grouping, and your regional settings use the comma (,) "
-                         "as the decimal separator.");
+        + QStringLiteral("it accepts no digit grouping, and your regional settings use the comma "
+                         "(,) as the decimal separator.");
     using K = FailureKind;
     const auto d = [](K kind) { return FailureDiagnosis {kind, "1.000", ".", "1,0", "10"}; };
     // clang-format off
@@ -211,6 +212,7 @@ void TestFailureExplanation::shownText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("closes one not opened") << "\u2069" "12" << "12";
     QTest::newRow("leaves one open") << "1\u2067" "2" << "1\u2067" "2\u2069";
     QTest::newRow("paired, kept") << "\u2066" "1\u2069" "2" << "\u2066" "1\u2069" "2";
@@ -227,6 +229,7 @@ void TestFailureExplanation::shownText_data()
         << "\u2068\u2069" "a" + QString(60, u'\u0301') << "\u2068\u2069" "a" + QString(36, u'\u0301') + "\u2026";
     QTest::newRow("cut inside an isolate")
         << "\u2067" + QString(50, u'a') << "\u2067" + QString(38, u'a') + "\u2069\u2026";
+    // clang-format on
 }
 
 void TestFailureExplanation::shownText()

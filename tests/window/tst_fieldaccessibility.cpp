@@ -135,6 +135,7 @@ void TestFieldAccessibility::fieldsUseTheProgramsInterface()
 void TestFieldAccessibility::everyQueryAnswers_data()
 {
     QTest::addColumn<QString>("text");
+    // clang-format off
     QTest::newRow("empty") << QString();
     QTest::newRow("one digit") << QStringLiteral("5");
     QTest::newRow("two digits") << QStringLiteral("37");
@@ -147,6 +148,7 @@ void TestFieldAccessibility::everyQueryAnswers_data()
     QTest::newRow("two sentences") << QStringLiteral("It is. So it is.");
     QTest::newRow("a surrogate pair") << QStringLiteral("3\U0001F321\uFE0F7");
     QTest::newRow("a combining accent") << QStringLiteral("e\u0301 x");
+    // clang-format on
 }
 
 // Every offset from the caret's -2 to the end, every boundary, before, at and
@@ -186,7 +188,8 @@ void TestFieldAccessibility::everyQueryAnswers()
     });
 
     for (const Asked &one : std::as_const(asked)) {
-        const QString where = QStringLiteral("offset %1, boundary %2").arg(one.offset).arg(one.boundary);
+        const QString where
+            = QStringLiteral("offset %1, boundary %2").arg(one.offset).arg(one.boundary);
         for (const Answer &answer : {one.before, one.at, one.after}) {
             QVERIFY2(0 <= answer.start && answer.start <= answer.end && answer.end <= size,
                 qPrintable(where));
@@ -248,6 +251,7 @@ void TestFieldAccessibility::pieces_data()
     const Boundary word = QAccessible::WordBoundary;
     const Boundary sentence = QAccessible::SentenceBoundary;
     const Boundary line = QAccessible::LineBoundary;
+    // clang-format off
     QTest::newRow("word at the end of a reading") << "37" << word << 2 << "" << "37" << "";
     QTest::newRow("word at the start") << "37" << word << 0 << "" << "37" << "";
     QTest::newRow("word of a long reading")
@@ -267,6 +271,7 @@ void TestFieldAccessibility::pieces_data()
     QTest::newRow("the one line") << "98.6" << line << 2 << "" << "98.6" << "";
     QTest::newRow("empty text") << "" << word << 0 << "" << "" << "";
     QTest::newRow("offset beyond the end") << "37" << word << 3 << "" << "" << "";
+    // clang-format on
 }
 
 void TestFieldAccessibility::pieces()
@@ -297,10 +302,12 @@ void TestFieldAccessibility::caretOffsetIsTheCaret()
     QCOMPARE(m_text->cursorPosition(), 1);
     int start = -1;
     int end = -1;
-    QCOMPARE(m_text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("abc "));
+    QCOMPARE(
+        m_text->textAtOffset(-2, QAccessible::WordBoundary, &start, &end), QStringLiteral("abc "));
     QCOMPARE(start, 0);
     QCOMPARE(end, 4);
-    QCOMPARE(m_text->textAtOffset(-1, QAccessible::WordBoundary, &start, &end), QStringLiteral("def"));
+    QCOMPARE(
+        m_text->textAtOffset(-1, QAccessible::WordBoundary, &start, &end), QStringLiteral("def"));
     m_text->setCursorPosition(5);
     QCOMPARE(m_field->cursorPosition(), 5);
 }
