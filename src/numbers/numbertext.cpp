@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <iterator>
 #include <optional>
 #include <span>
@@ -345,22 +344,6 @@ ErrorNumber scan(
 constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// Writes `value`, of at most four digits, in decimal at `out`; returns the end.
-char *writeExponent(char *out, std::int64_t value) noexcept
-{
-    if (value < 0) {
-        *out++ = '-';
-        value = -value;
-    }
-    const auto magnitude = static_cast<unsigned>(value);
-    for (unsigned power = 1000; power > 1; power /= 10) {
-        if (magnitude >= power)
-            *out++ = static_cast<char>('0' + magnitude / power % 10);
-    }
-    *out++ = static_cast<char>('0' + magnitude % 10);
-    return out;
-}
-
 // 5^q to 128 bits for q from the smallest decimal exponent a reading of up
 // to 19 digits can have before it is zero (-323 - 19) to the largest before
 // it overflows (309 - 1), two words each, high first: what Eisel and
@@ -494,7 +477,9 @@ NumberResult nearestDouble(ScannedNumber &number) noexcept
         number.digits[length++] = '1';
     char *end = number.digits.data() + length;
     *end++ = 'e';
-    end = writeExponent(end, number.leadingExponent - static_cast<std::int64_t>(length));
+    end = std::to_chars(end, number.digits.data() + number.digits.size(),
+        number.leadingExponent - static_cast<std::int64_t>(length))
+              .ptr;
 
     double magnitude = 0;
     // Only digits, 'e' and an exponent are there: nothing is refused.
@@ -553,16 +538,9 @@ std::u16string numberToText(double value, const NumberSymbols &symbols)
         exponent = exponent * 10 + (*at - '0');
     if (scientific[marker + 1] == '-')
         exponent = -exponent;
-    // Past the last fraction digit that is not a trailing zero, from `from`
-    // on; eight zeros at a time, then one by one.
+    // Past the last fraction digit that is not a trailing zero, from `from` on.
     const auto significantEnd = [&](std::size_t from) {
         std::size_t cut = marker;
-        constexpr std::uint64_t eightZeros = 0x3030'3030'3030'3030;
-        for (std::uint64_t eight = 0; cut >= from + 8; cut -= 8) {
-            std::memcpy(&eight, scientific.data() + cut - 8, sizeof eight);
-            if (eight != eightZeros)
-                break;
-        }
         while (cut > from && scientific[cut - 1] == '0')
             --cut;
         return cut;
