@@ -173,5 +173,10 @@
         <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
         <translation>화씨: %1</translation>
     </message>
+    <message>
+        <source>Closes Zelmora</source>
+        <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

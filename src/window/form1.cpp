@@ -166,6 +166,13 @@ Form1::Form1(QWidget *parent) : QWidget(parent)
     cmdC2F = controlOf<QPushButton, rowOf("cmdC2F")>(controls);
     cmdF2C = controlOf<QPushButton, rowOf("cmdF2C")>(controls);
     Command3 = controlOf<QPushButton, rowOf("Command3")>(controls);
+    // Quit keeps its caption as its name, so that voice control finds the
+    // word on the button; what it does is said in the user's language.
+    const QString quitDescription = tr("Closes Zelmora",
+        "what the Quit button does, said by a screen reader after the button's name and shown "
+        "as its tooltip; Zelmora is the program's name");
+    Command3->setAccessibleDescription(quitDescription);
+    Command3->setToolTip(quitDescription);
 
     announcer = new ResultAnnouncer(this);
 
