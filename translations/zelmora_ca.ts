@@ -123,7 +123,7 @@
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
-        <translation>Una temperatura de %1 no es pot convertir a %2: el resultat quedaria fora de l’interval de nombres que aquest programa pot tractar.</translation>
+        <translation>No es pot convertir %1 a %2: el resultat quedaria fora de l’interval de nombres que aquest programa pot tractar.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
@@ -176,7 +176,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Surt de Zelmora</translation>
     </message>
 </context>
 </TS>

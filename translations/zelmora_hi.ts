@@ -6,7 +6,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -14,17 +14,17 @@
     <message>
         <source>Overflow</source>
         <comment>error 6: a number beyond the range of numbers the program handles</comment>
-        <translation type="unfinished"></translation>
+        <translation>अतिप्रवाह</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <comment>error 13: a text that is not a number</comment>
-        <translation type="unfinished"></translation>
+        <translation>प्रकार बेमेल</translation>
     </message>
     <message>
         <source>Internal error</source>
         <comment>error 51: something other than the reading went wrong, such as memory running out</comment>
-        <translation type="unfinished"></translation>
+        <translation>आंतरिक त्रुटि</translation>
     </message>
 </context>
 <context>
@@ -32,12 +32,12 @@
     <message>
         <source>Error %1: %2</source>
         <comment>%1: the error number; %2: its description, such as Type mismatch</comment>
-        <translation type="unfinished"></translation>
+        <translation>त्रुटि %1: %2</translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>the report&apos;s heading (&quot;Error 13: Type mismatch&quot;) as a screen reader says it: ended as a sentence, so that it is not run on into the sentence after it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1।</translation>
     </message>
 </context>
 <context>
@@ -45,100 +45,100 @@
     <message>
         <source>“%1”</source>
         <comment>quotation marks around a text the user typed or a decimal separator; use your language&apos;s own, such as „%1“ or «&#xa0;%1&#xa0;»</comment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>the comma (,)</source>
         <comment>a decimal separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>अल्पविराम (,)</translation>
     </message>
     <message>
         <source>the full stop (.)</source>
         <comment>a decimal separator; the period in American English</comment>
-        <translation type="unfinished"></translation>
+        <translation>बिंदु (.)</translation>
     </message>
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>अरबी दशमलव विभाजक (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>
         <comment>a decimal separator other than the comma and the full stop: %1 the character in quotes, %2 its Unicode code point, such as U+066B</comment>
-        <translation type="unfinished"></translation>
+        <translation>वर्ण %1 (%2)</translation>
     </message>
     <message>
         <source>Celsius</source>
         <comment>the name of the Celsius text field, as in &quot;The %1 field is empty&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>सेल्सियस</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <comment>the name of the Fahrenheit text field, as in &quot;The %1 field is empty&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ारेनहाइट</translation>
     </message>
     <message>
         <source>%1 °C</source>
         <comment>a temperature in degrees Celsius; %1: the number typed, such as 37E306</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;°C</translation>
     </message>
     <message>
         <source>%1 °F</source>
         <comment>a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;°F</translation>
     </message>
     <message>
         <source>Celsius</source>
         <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>सेल्सियस</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ारेनहाइट</translation>
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>रूपांतरण के दौरान प्रोग्राम की मेमोरी समाप्त हो गई। दूसरे फ़ील्ड का टेक्स्ट जैसा था वैसा ही है; अन्य प्रोग्राम बंद करें और फिर से प्रयास करें।</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>प्रोग्राम के भीतर किसी खराबी के कारण रूपांतरण रुक गया। दूसरे फ़ील्ड का टेक्स्ट जैसा था वैसा ही है।</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 को %2 में नहीं बदला जा सकता: परिणाम उन संख्याओं की सीमा से बाहर होगा, जिन्हें यह प्रोग्राम संभाल सकता है।</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़ील्ड में %2 लिखा है, जो उस सीमा से बाहर की संख्या है जिसे यह प्रोग्राम संभाल सकता है।</translation>
     </message>
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़ील्ड खाली है। बदलने के लिए कोई संख्या टाइप करें।</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़ील्ड में %2 लिखा है, जिसे यह प्रोग्राम संख्या के रूप में नहीं पढ़ सकता: आपकी क्षेत्रीय सेटिंग्स में दशमलव विभाजक %3 है। क्या आप %4 लिखना चाहते थे?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़ील्ड में %2 लिखा है, जिसे यह प्रोग्राम संख्या के रूप में नहीं पढ़ सकता: प्रोग्राम अंक समूहन स्वीकार नहीं करता, और आपकी क्षेत्रीय सेटिंग्स में दशमलव विभाजक %3 है। यदि %5 अंकों के समूह बनाने के लिए था, तो %4 टाइप करें; यदि वह दशमलव विभाजक के रूप में था, तो %6 टाइप करें।</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़ील्ड में %2 लिखा है, जिसे यह प्रोग्राम संख्या के रूप में नहीं पढ़ सकता: प्रोग्राम अंक समूहन स्वीकार नहीं करता, और आपकी क्षेत्रीय सेटिंग्स में दशमलव विभाजक %3 है।</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 फ़ील्ड में %2 लिखा है, जो संख्या नहीं है।</translation>
     </message>
 </context>
 <context>
@@ -146,37 +146,37 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zelmora से बाहर निकलें</translation>
     </message>
     <message>
         <source>Celsius: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
-        <translation type="unfinished"></translation>
+        <translation>सेल्सियस: %1</translation>
     </message>
     <message>
         <source>Fahrenheit: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ारेनहाइट: %1</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>the name a screen reader says for the Celsius text field, and its tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सेल्सियस</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>the name a screen reader says for the Fahrenheit text field, and its tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ारेनहाइट</translation>
     </message>
     <message>
         <source>Convert Celsius to Fahrenheit</source>
         <extracomment>the name a screen reader says for the &gt; button, and its tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>सेल्सियस को फ़ारेनहाइट में बदलें</translation>
     </message>
     <message>
         <source>Convert Fahrenheit to Celsius</source>
         <extracomment>the name a screen reader says for the &lt; button, and its tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>फ़ारेनहाइट को सेल्सियस में बदलें</translation>
     </message>
 </context>
 </TS>

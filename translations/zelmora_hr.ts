@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Polje za stupnjeve %1 sadrži %2, što ovaj program ne može pročitati kao broj: decimalni separator u vašim regionalnim postavkama jest %3. Jeste li mislili %4?</translation>
+        <translation>Polje za stupnjeve %1 sadrži %2, što ovaj program ne može pročitati kao broj: decimalni separator u vašim regionalnim postavkama je %3. Jeste li htjeli upisati %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Polje za stupnjeve %1 sadrži %2, što ovaj program ne može pročitati kao broj: program ne prihvaća grupiranje znamenki, a decimalni separator u vašim regionalnim postavkama jest %3. Upišite %4 ako %5 služi za grupiranje znamenki ili %6 ako je to decimalni separator.</translation>
+        <translation>Polje za stupnjeve %1 sadrži %2, što ovaj program ne može pročitati kao broj: program ne prihvaća grupiranje znamenki, a decimalni separator u vašim regionalnim postavkama je %3. Upišite %4 ako %5 služi za grupiranje znamenki ili %6 ako je to decimalni separator.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Polje za stupnjeve %1 sadrži %2, što ovaj program ne može pročitati kao broj: program ne prihvaća grupiranje znamenki, a decimalni separator u vašim regionalnim postavkama jest %3.</translation>
+        <translation>Polje za stupnjeve %1 sadrži %2, što ovaj program ne može pročitati kao broj: program ne prihvaća grupiranje znamenki, a decimalni separator u vašim regionalnim postavkama je %3.</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zatvori program Zelmora</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
@@ -14,17 +14,17 @@
     <message>
         <source>Overflow</source>
         <comment>error 6: a number beyond the range of numbers the program handles</comment>
-        <translation type="unfinished"></translation>
+        <translation>Luapan</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <comment>error 13: a text that is not a number</comment>
-        <translation type="unfinished"></translation>
+        <translation>Jenis data tidak sesuai</translation>
     </message>
     <message>
         <source>Internal error</source>
         <comment>error 51: something other than the reading went wrong, such as memory running out</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kesalahan internal</translation>
     </message>
 </context>
 <context>
@@ -32,12 +32,12 @@
     <message>
         <source>Error %1: %2</source>
         <comment>%1: the error number; %2: its description, such as Type mismatch</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kesalahan %1: %2</translation>
     </message>
     <message>
         <source>%1.</source>
         <comment>the report&apos;s heading (&quot;Error 13: Type mismatch&quot;) as a screen reader says it: ended as a sentence, so that it is not run on into the sentence after it</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
 </context>
 <context>
@@ -45,100 +45,100 @@
     <message>
         <source>“%1”</source>
         <comment>quotation marks around a text the user typed or a decimal separator; use your language&apos;s own, such as „%1“ or «&#xa0;%1&#xa0;»</comment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>the comma (,)</source>
         <comment>a decimal separator</comment>
-        <translation type="unfinished"></translation>
+        <translation>koma (,)</translation>
     </message>
     <message>
         <source>the full stop (.)</source>
         <comment>a decimal separator; the period in American English</comment>
-        <translation type="unfinished"></translation>
+        <translation>titik (.)</translation>
     </message>
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation type="unfinished"></translation>
+        <translation>pemisah desimal Arab (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>
         <comment>a decimal separator other than the comma and the full stop: %1 the character in quotes, %2 its Unicode code point, such as U+066B</comment>
-        <translation type="unfinished"></translation>
+        <translation>karakter %1 (%2)</translation>
     </message>
     <message>
         <source>Celsius</source>
         <comment>the name of the Celsius text field, as in &quot;The %1 field is empty&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <comment>the name of the Fahrenheit text field, as in &quot;The %1 field is empty&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>%1 °C</source>
         <comment>a temperature in degrees Celsius; %1: the number typed, such as 37E306</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;°C</translation>
     </message>
     <message>
         <source>%1 °F</source>
         <comment>a temperature in degrees Fahrenheit; %1: the number typed, such as 37E306</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;°F</translation>
     </message>
     <message>
         <source>Celsius</source>
         <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <comment>the scale a temperature is converted to, as in &quot;cannot be converted to %2&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Program kehabisan memori saat melakukan konversi. Kolom yang lain tetap berisi teksnya; tutup program lain, lalu coba lagi.</translation>
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation type="unfinished"></translation>
+        <translation>Konversi terhenti karena kesalahan internal program. Kolom yang lain tetap berisi teksnya.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 tidak dapat dikonversi ke %2: hasilnya akan berada di luar rentang angka yang dapat ditangani program ini.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1 berisi %2, angka di luar rentang yang dapat ditangani program ini.</translation>
     </message>
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1 kosong. Ketik angka yang akan dikonversi.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengaturan regional Anda memakai %3 sebagai pemisah desimal. Apakah maksud Anda %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengelompokan digit tidak diterima, dan pengaturan regional Anda memakai %3 sebagai pemisah desimal. Ketik %4 jika %5 dimaksudkan untuk mengelompokkan digit, atau %6 jika dimaksudkan sebagai pemisah desimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengelompokan digit tidak diterima, dan pengaturan regional Anda memakai %3 sebagai pemisah desimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolom %1 berisi %2, yang bukan angka.</translation>
     </message>
 </context>
 <context>
@@ -146,37 +146,37 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Keluar dari Zelmora</translation>
     </message>
     <message>
         <source>Celsius: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Celsius field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Celsius: %1</translation>
     </message>
     <message>
         <source>Fahrenheit: %1</source>
         <comment>said by a screen reader after a conversion; %1: the new text of the Fahrenheit field</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit: %1</translation>
     </message>
     <message>
         <source>Celsius</source>
         <extracomment>the name a screen reader says for the Celsius text field, and its tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <extracomment>the name a screen reader says for the Fahrenheit text field, and its tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>Convert Celsius to Fahrenheit</source>
         <extracomment>the name a screen reader says for the &gt; button, and its tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konversi Celsius ke Fahrenheit</translation>
     </message>
     <message>
         <source>Convert Fahrenheit to Celsius</source>
         <extracomment>the name a screen reader says for the &lt; button, and its tooltip</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Konversi Fahrenheit ke Celsius</translation>
     </message>
 </context>
 </TS>

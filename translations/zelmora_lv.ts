@@ -24,7 +24,7 @@
     <message>
         <source>Internal error</source>
         <comment>error 51: something other than the reading went wrong, such as memory running out</comment>
-        <translation>Iekšēja kļūda</translation>
+        <translation>Iekšējā kļūda</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@
     </message>
     <message>
         <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Pārvēršana apstājās programmas iekšējas kļūdas dēļ. Teksts otrajā laukā nav mainīts.</translation>
+        <translation>Pārvēršana apstājās programmas iekšējās kļūdas dēļ. Teksts otrajā laukā nav mainīts.</translation>
     </message>
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
@@ -176,7 +176,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Iziet no programmas Zelmora</translation>
     </message>
 </context>
 </TS>

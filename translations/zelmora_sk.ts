@@ -50,17 +50,17 @@
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Pole pre stupne %1 obsahuje %2, čo je číslo mimo rozsahu, s ktorým tento program dokáže pracovať.</translation>
+        <translation>Pole na stupne %1 obsahuje %2, čo je číslo mimo rozsahu, s ktorým tento program dokáže pracovať.</translation>
     </message>
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
-        <translation>Pole pre stupne %1 je prázdne. Zadajte číslo, ktoré chcete previesť.</translation>
+        <translation>Pole na stupne %1 je prázdne. Zadajte číslo, ktoré chcete previesť.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Pole pre stupne %1 obsahuje %2, čo nie je číslo.</translation>
+        <translation>Pole na stupne %1 obsahuje %2, čo nie je číslo.</translation>
     </message>
     <message>
         <source>the comma (,)</source>
@@ -128,17 +128,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Pole pre stupne %1 obsahuje %2, čo tento program nedokáže prečítať ako číslo: podľa vašich regionálnych nastavení je oddeľovačom desatinných miest %3. Mali ste na mysli %4?</translation>
+        <translation>Pole na stupne %1 obsahuje %2, čo tento program nedokáže prečítať ako číslo: podľa vašich regionálnych nastavení je oddeľovačom desatinných miest %3. Mali ste na mysli %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Pole pre stupne %1 obsahuje %2, čo tento program nedokáže prečítať ako číslo: nepripúšťa zoskupovanie číslic a podľa vašich regionálnych nastavení je oddeľovačom desatinných miest %3. Zadajte %4, ak %5 slúži na zoskupovanie číslic, alebo %6, ak ide o oddeľovač desatinných miest.</translation>
+        <translation>Pole na stupne %1 obsahuje %2, čo tento program nedokáže prečítať ako číslo: program nepripúšťa zoskupovanie číslic a podľa vašich regionálnych nastavení je oddeľovačom desatinných miest %3. Zadajte %4, ak %5 slúži na zoskupovanie číslic, alebo %6, ak ide o oddeľovač desatinných miest.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Pole pre stupne %1 obsahuje %2, čo tento program nedokáže prečítať ako číslo: nepripúšťa zoskupovanie číslic a podľa vašich regionálnych nastavení je oddeľovačom desatinných miest %3.</translation>
+        <translation>Pole na stupne %1 obsahuje %2, čo tento program nedokáže prečítať ako číslo: program nepripúšťa zoskupovanie číslic a podľa vašich regionálnych nastavení je oddeľovačom desatinných miest %3.</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ukončiť program Zelmora</translation>
     </message>
 </context>
 </TS>

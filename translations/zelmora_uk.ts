@@ -176,7 +176,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>Завершити роботу Zelmora</translation>
     </message>
 </context>
 </TS>

@@ -133,12 +133,12 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>本程式無法將%1欄位中的%2讀取為數字：本程式不接受數字分組，而您的地區設定使用%3作為小數點。如果%5是用來將數字分組，請輸入%4；如果它是要作為小數點，請輸入%6。</translation>
+        <translation>本程式無法將%1欄位中的%2讀取為數字：本程式不接受千分位符號，而您的地區設定使用%3作為小數點。如果%5是要作為千分位符號，請輸入%4；如果它是要作為小數點，請輸入%6。</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>本程式無法將%1欄位中的%2讀取為數字：本程式不接受數字分組，而您的地區設定使用%3作為小數點。</translation>
+        <translation>本程式無法將%1欄位中的%2讀取為數字：本程式不接受千分位符號，而您的地區設定使用%3作為小數點。</translation>
     </message>
 </context>
 <context>
@@ -176,7 +176,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation type="unfinished"></translation>
+        <translation>結束 Zelmora</translation>
     </message>
 </context>
 </TS>
