@@ -60,7 +60,7 @@
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation>araabia kümnenderaldaja (٫)</translation>
+        <translation>araabia kümnendkoma (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>
@@ -118,7 +118,7 @@
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
-        <translation>%1 väli on tühi. Sisesta arv, mida teisendada.</translation>
+        <translation>%1 väli on tühi. Sisesta teisendatav arv.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>

@@ -19,7 +19,7 @@
     <message>
         <source>Type mismatch</source>
         <comment>error 13: a text that is not a number</comment>
-        <translation>Droch-mhaids seòrsa</translation>
+        <translation>Seòrsa neo-fhreagarrach</translation>
     </message>
     <message>
         <source>Internal error</source>

@@ -60,7 +60,7 @@
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation>अरबी दशमलव विभाजक (٫)</translation>
+        <translation>अरबी दशमलव चिह्न (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>

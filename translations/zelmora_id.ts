@@ -60,7 +60,7 @@
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation>pemisah desimal Arab (٫)</translation>
+        <translation>koma desimal Arab (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>
@@ -123,17 +123,17 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengaturan regional Anda memakai %3 sebagai pemisah desimal. Apakah maksud Anda %4?</translation>
+        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengaturan regional Anda menggunakan %3 sebagai pemisah desimal. Apakah maksud Anda %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengelompokan digit tidak diterima, dan pengaturan regional Anda memakai %3 sebagai pemisah desimal. Ketik %4 jika %5 dimaksudkan untuk mengelompokkan digit, atau %6 jika dimaksudkan sebagai pemisah desimal.</translation>
+        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengelompokan digit tidak diterima, dan pengaturan regional Anda menggunakan %3 sebagai pemisah desimal. Ketik %4 jika %5 dimaksudkan untuk mengelompokkan digit, atau %6 jika dimaksudkan sebagai pemisah desimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengelompokan digit tidak diterima, dan pengaturan regional Anda memakai %3 sebagai pemisah desimal.</translation>
+        <translation>Kolom %1 berisi %2, yang tidak dapat dibaca sebagai angka oleh program ini: pengelompokan digit tidak diterima, dan pengaturan regional Anda menggunakan %3 sebagai pemisah desimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number.</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation>Keluar dari Zelmora</translation>
+        <translation>Menutup Zelmora</translation>
     </message>
     <message>
         <source>Celsius: %1</source>

@@ -19,7 +19,7 @@
     <message>
         <source>Type mismatch</source>
         <comment>error 13: a text that is not a number</comment>
-        <translation>Nesuderintas duomenų tipas</translation>
+        <translation>Duomenų tipų neatitikimas</translation>
     </message>
     <message>
         <source>Internal error</source>
@@ -60,7 +60,7 @@
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation>arabiškas dešimtainis skirtukas (٫)</translation>
+        <translation>arabiškas dešimtainis ženklas (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>

@@ -19,7 +19,7 @@
     <message>
         <source>Type mismatch</source>
         <comment>error 13: a text that is not a number</comment>
-        <translation>Tipo não correspondente</translation>
+        <translation>Tipos não correspondentes</translation>
     </message>
     <message>
         <source>Internal error</source>
@@ -60,7 +60,7 @@
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation>o separador decimal árabe (٫)</translation>
+        <translation>a vírgula decimal árabe (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation>Termina o Zelmora</translation>
+        <translation>Fecha o Zelmora</translation>
     </message>
     <message>
         <source>Celsius: %1</source>

@@ -14,12 +14,12 @@
     <message>
         <source>Overflow</source>
         <comment>error 6: a number beyond the range of numbers the program handles</comment>
-        <translation>Depășire</translation>
+        <translation>Depășire de capacitate</translation>
     </message>
     <message>
         <source>Type mismatch</source>
         <comment>error 13: a text that is not a number</comment>
-        <translation>Tip de date nepotrivit</translation>
+        <translation>Nepotrivire de tip</translation>
     </message>
     <message>
         <source>Internal error</source>
@@ -60,7 +60,7 @@
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation>separatorul zecimal arab (٫)</translation>
+        <translation>virgula zecimală arabă (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>
@@ -128,7 +128,7 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Câmpul %1 conține %2, pe care acest program nu îl poate interpreta ca număr: nu acceptă gruparea cifrelor, iar setările dumneavoastră regionale folosesc %3 ca separator zecimal. Introduceți %4 dacă %5 trebuia să grupeze cifrele sau %6 dacă era separatorul zecimal.</translation>
+        <translation>Câmpul %1 conține %2, pe care acest program nu îl poate interpreta ca număr: nu acceptă gruparea cifrelor, iar setările dumneavoastră regionale folosesc %3 ca separator zecimal. Introduceți %4 dacă %5 trebuia să grupeze cifrele sau %6 dacă trebuia să fie separatorul zecimal.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>

@@ -113,7 +113,7 @@
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Trường %1 đang chứa %2, một số vượt quá phạm vi mà chương trình này có thể xử lý.</translation>
+        <translation>Trường %1 đang chứa %2: số này vượt quá phạm vi mà chương trình này có thể xử lý.</translation>
     </message>
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
@@ -128,7 +128,7 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Trường %1 đang chứa %2, nhưng chương trình này không thể hiểu nội dung đó là một số: chương trình không chấp nhận việc nhóm chữ số, và cài đặt vùng của bạn dùng %3 làm dấu phân cách thập phân. Hãy nhập %4 nếu bạn dùng %5 để nhóm chữ số, hoặc %6 nếu bạn định dùng nó làm dấu phân cách thập phân.</translation>
+        <translation>Trường %1 đang chứa %2, nhưng chương trình này không thể hiểu nội dung đó là một số: chương trình không chấp nhận việc nhóm chữ số, và cài đặt vùng của bạn dùng %3 làm dấu phân cách thập phân. Hãy nhập %4 nếu bạn định dùng %5 để nhóm chữ số, hoặc %6 nếu bạn định dùng nó làm dấu phân cách thập phân.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
@@ -138,7 +138,7 @@
     <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Trường %1 đang chứa %2, không phải là một số.</translation>
+        <translation>Trường %1 đang chứa %2, nội dung này không phải là một số.</translation>
     </message>
 </context>
 <context>
