@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 
 #include <atomic>
@@ -29,6 +30,9 @@ constexpr std::array boundaries {QAccessible::CharBoundary, QAccessible::WordBou
     QAccessible::NoBoundary};
 
 enum class Query { Before, At, After };
+
+// Line edits other than the window's two fields.
+enum class OtherEdit { Plain, Password, InASpinBox, OnTheWindow };
 
 struct Answer {
     QString text;
@@ -89,6 +93,8 @@ private slots:
     void cleanup();
 
     void fieldsUseTheProgramsInterface();
+    void otherLineEditsKeepTheToolkits_data();
+    void otherLineEditsKeepTheToolkits();
     void everyQueryAnswers_data();
     void everyQueryAnswers();
     void pieces_data();
@@ -130,6 +136,36 @@ void TestFieldAccessibility::fieldsUseTheProgramsInterface()
         QVERIFY(accessible->state().editable);
         QVERIFY(accessible->editableTextInterface() != nullptr);
     }
+}
+
+// Every other line edit in the process, even one on the window, answers
+// through the toolkit's interface: the program's is made for the two fields.
+void TestFieldAccessibility::otherLineEditsKeepTheToolkits_data()
+{
+    QTest::addColumn<OtherEdit>("edit");
+    QTest::newRow("a plain line edit") << OtherEdit::Plain;
+    QTest::newRow("a password line edit") << OtherEdit::Password;
+    QTest::newRow("a spin box's line edit") << OtherEdit::InASpinBox;
+    QTest::newRow("another line edit on the window") << OtherEdit::OnTheWindow;
+}
+
+void TestFieldAccessibility::otherLineEditsKeepTheToolkits()
+{
+    QFETCH(OtherEdit, edit);
+    QLineEdit plain;
+    QSpinBox spinBox;
+    QLineEdit *other = &plain;
+    if (edit == OtherEdit::Password)
+        plain.setEchoMode(QLineEdit::Password);
+    else if (edit == OtherEdit::InASpinBox)
+        other = spinBox.findChild<QLineEdit *>();
+    else if (edit == OtherEdit::OnTheWindow)
+        other = new QLineEdit(m_form.get());
+    QVERIFY(other != nullptr);
+    other->setText(QStringLiteral("37"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(other);
+    QVERIFY(accessible != nullptr);
+    QVERIFY(dynamic_cast<FieldAccessible *>(accessible) == nullptr);
 }
 
 void TestFieldAccessibility::everyQueryAnswers_data()
