@@ -34,6 +34,9 @@ enum class Query { Before, At, After };
 // Line edits other than the window's two fields.
 enum class OtherEdit { Plain, Password, InASpinBox, OnTheWindow };
 
+// The edits a screen reader can make through the interface.
+enum class Edit { Insert, Delete, Replace, Value };
+
 struct Answer {
     QString text;
     int start = -1;
@@ -101,6 +104,8 @@ private slots:
     void pieces();
     void caretOffsetIsTheCaret();
     void editsCanBeUndone();
+    void editsLandWhereAsked_data();
+    void editsLandWhereAsked();
     void selection();
 
 private:
@@ -367,6 +372,60 @@ void TestFieldAccessibility::editsCanBeUndone()
     editable->insertText(0, QStringLiteral("1"));
     QCOMPARE(m_field->text(), QStringLiteral("98.5"));
     QVERIFY(QAccessible::queryAccessibleInterface(m_field)->state().readOnly);
+}
+
+// An edit lands at the offsets it names, wherever the caret or the selection
+// stood, and one Ctrl+Z takes it back.
+void TestFieldAccessibility::editsLandWhereAsked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("insert before the caret") << "375" << 3 << 0 << Edit::Insert << 1 << 1 << "." << "3.75";
+    QTest::newRow("insert beside a selection") << "-40" << 0 << 1 << Edit::Insert << 3 << 3 << ".5" << "-40.5";
+    QTest::newRow("replace across the caret") << "98.6" << 2 << 0 << Edit::Replace << 0 << 2 << "37" << "37.6";
+    QTest::newRow("delete in the middle") << "1,5E+300" << 8 << 0 << Edit::Delete << 3 << 5 << "" << "1,5300";
+    QTest::newRow("offsets held to the text") << "37" << 0 << 0 << Edit::Replace << 1 << 9 << "5" << "35";
+    QTest::newRow("the whole value") << "37" << 0 << 1 << Edit::Value << 0 << 0 << "212" << "212";
+    // clang-format on
+}
+
+void TestFieldAccessibility::editsLandWhereAsked()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(Edit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    m_field->setText(text);
+    m_field->setSelection(selectionStart, selectionLength);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_field);
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    switch (edit) {
+    case Edit::Insert:
+        editable->insertText(start, inserted);
+        break;
+    case Edit::Delete:
+        editable->deleteText(start, end);
+        break;
+    case Edit::Replace:
+        editable->replaceText(start, end, inserted);
+        break;
+    case Edit::Value:
+        accessible->setText(QAccessible::Value, inserted);
+        break;
+    }
+    QTEST(m_field->text(), "expected");
+    m_field->undo();
+    QCOMPARE(m_field->text(), text);
 }
 
 void TestFieldAccessibility::selection()
