@@ -12,7 +12,8 @@ namespace zelmora {
 
 namespace {
 
-// Set on the fields that answer through FieldAccessible.
+// Marks the window's fields, the only line edits that answer through
+// FieldAccessible; a mark on the object, so that no other is taken.
 constexpr char programsInterface[] = "zelmora_fieldAccessible";
 
 // The positions where `text` divides, 0 and its size included, rising.
@@ -231,7 +232,8 @@ void FieldAccessible::replaceText(int startOffset, int endOffset, const QString 
 {
     if (field()->isReadOnly())
         return;
-    // As the user's own edit, so that Ctrl+Z takes it back.
+    // As the user's own edit, so that Ctrl+Z takes it back: the range is
+    // selected (an empty one puts the caret there) and typed over.
     const int size = characterCount();
     startOffset = std::clamp(startOffset, 0, size);
     endOffset = std::clamp(endOffset, startOffset, size);
