@@ -3,41 +3,20 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QString>
-
-class QLineEdit;
 
 namespace zelmora {
 
-// A piece of a field's text, [start, end), as a screen reader asks for it.
-struct TextSegment {
-    int start = 0;
-    int end = 0;
-};
-
-// Where a text divides for each kind of boundary a screen reader asks about:
-// characters are whole graphemes, a word is a run of non-blanks with the
-// blanks after it (so a reading such as "-17.7777777777778" or "1,5E+300" is
-// one word), sentences are Unicode's, and a field's one line is also its one
-// paragraph. `offset` is taken as it comes: anything outside 0..size is
-// answered with an empty segment. At the end of the text, the character is
-// the empty one there and every other piece is the last one, so that a reader
-// whose caret is at the end hears the word it has just passed.
-// Every answer is worked out in one bounded walk over the text.
-[[nodiscard]] TextSegment segmentAt(
-    const QString &text, QAccessible::TextBoundaryType boundary, int offset);
-// The piece before the one at `offset`, and the one after it; empty at the
-// text's start or end.
-[[nodiscard]] TextSegment segmentBefore(
-    const QString &text, QAccessible::TextBoundaryType boundary, int offset);
-[[nodiscard]] TextSegment segmentAfter(
-    const QString &text, QAccessible::TextBoundaryType boundary, int offset);
-
-// What a screen reader reads of a one-line text field. The toolkit's own
+// What a screen reader reads of the window's fields. The toolkit's own
 // interface for QLineEdit cannot be subclassed, and on Qt 6.4 and 6.8 it
 // spins forever when asked for the word or the sentence at the end of the
 // text, and answers every attribute run as empty, so a reader cuts the text
 // short. This one answers every query at once, from QLineEdit's public API.
+// Characters are whole graphemes; a word is a run of non-blanks with the
+// blanks after it, so that a reading such as "-17.7777777777778" or
+// "1,5E+300" is one word; sentences are Unicode's; the one line is also the
+// one paragraph.
 class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
@@ -51,11 +30,11 @@ public:
 
     // QAccessibleTextInterface
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
-    [[nodiscard]] int selectionCount() const override;
+    [[nodiscard]] int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
     void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
-    [[nodiscard]] int cursorPosition() const override;
+    [[nodiscard]] int cursorPosition() const override { return field()->cursorPosition(); }
     void setCursorPosition(int position) override;
     [[nodiscard]] QString text(int startOffset, int endOffset) const override;
     [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
@@ -72,19 +51,16 @@ public:
 
     // QAccessibleEditableTextInterface
     void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString &text) override;
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
 private:
-    [[nodiscard]] QLineEdit *field() const;
-    // The text as the field shows it: masked where it echoes something else.
-    [[nodiscard]] QString shownText() const;
-    [[nodiscard]] int offsetOrCaret(int offset) const;
-    [[nodiscard]] QString answer(TextSegment segment, int *startOffset, int *endOffset) const;
+    [[nodiscard]] QLineEdit *field() const { return static_cast<QLineEdit *>(widget()); }
 };
 
-// Makes every QLineEdit of the program answer through FieldAccessible. Safe to
-// call more than once; the window calls it when it is made.
-void installFieldAccessibility();
+// Makes `field` answer through FieldAccessible; every other QLineEdit keeps
+// the toolkit's interface. Called as soon as the field is made, before a
+// screen reader can ask for it and the toolkit's answer is kept.
+void installFieldAccessibility(QLineEdit *field);
 
 } // namespace zelmora

@@ -57,6 +57,7 @@ QWidget *createControl(const ControlRow &row, QWidget *parent)
     }
     case ControlKind::TextField: {
         auto *field = new QLineEdit(caption, parent);
+        installFieldAccessibility(field);
         // The caret's first place is told now, not when the field first gets
         // the focus: told then, it reaches a screen reader before the focus
         // does, and Orca 43 takes it for the focus and names nothing.
@@ -118,8 +119,6 @@ QString form1FontFamily()
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
 {
-    // The fields answer a screen reader through the program's own interface.
-    installFieldAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(fromView(form1Caption));
     setFixedSize(twipsToPixels(form1ClientWidth), twipsToPixels(form1ClientHeight));

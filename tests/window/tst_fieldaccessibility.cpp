@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTest>
 
 #include <atomic>
@@ -29,6 +30,12 @@ constexpr std::array boundaries {QAccessible::CharBoundary, QAccessible::WordBou
     QAccessible::NoBoundary};
 
 enum class Query { Before, At, After };
+
+// Line edits other than the window's two fields.
+enum class OtherEdit { Plain, Password, InASpinBox, OnTheWindow };
+
+// The edits a screen reader can make through the interface.
+enum class Edit { Insert, Delete, Replace, Value };
 
 struct Answer {
     QString text;
@@ -89,12 +96,16 @@ private slots:
     void cleanup();
 
     void fieldsUseTheProgramsInterface();
+    void otherLineEditsKeepTheToolkits_data();
+    void otherLineEditsKeepTheToolkits();
     void everyQueryAnswers_data();
     void everyQueryAnswers();
     void pieces_data();
     void pieces();
     void caretOffsetIsTheCaret();
     void editsCanBeUndone();
+    void editsLandWhereAsked_data();
+    void editsLandWhereAsked();
     void selection();
 
 private:
@@ -130,6 +141,36 @@ void TestFieldAccessibility::fieldsUseTheProgramsInterface()
         QVERIFY(accessible->state().editable);
         QVERIFY(accessible->editableTextInterface() != nullptr);
     }
+}
+
+// Every other line edit in the process, even one on the window, answers
+// through the toolkit's interface: the program's is made for the two fields.
+void TestFieldAccessibility::otherLineEditsKeepTheToolkits_data()
+{
+    QTest::addColumn<OtherEdit>("edit");
+    QTest::newRow("a plain line edit") << OtherEdit::Plain;
+    QTest::newRow("a password line edit") << OtherEdit::Password;
+    QTest::newRow("a spin box's line edit") << OtherEdit::InASpinBox;
+    QTest::newRow("another line edit on the window") << OtherEdit::OnTheWindow;
+}
+
+void TestFieldAccessibility::otherLineEditsKeepTheToolkits()
+{
+    QFETCH(OtherEdit, edit);
+    QLineEdit plain;
+    QSpinBox spinBox;
+    QLineEdit *other = &plain;
+    if (edit == OtherEdit::Password)
+        plain.setEchoMode(QLineEdit::Password);
+    else if (edit == OtherEdit::InASpinBox)
+        other = spinBox.findChild<QLineEdit *>();
+    else if (edit == OtherEdit::OnTheWindow)
+        other = new QLineEdit(m_form.get());
+    QVERIFY(other != nullptr);
+    other->setText(QStringLiteral("37"));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(other);
+    QVERIFY(accessible != nullptr);
+    QVERIFY(dynamic_cast<FieldAccessible *>(accessible) == nullptr);
 }
 
 void TestFieldAccessibility::everyQueryAnswers_data()
@@ -331,6 +372,60 @@ void TestFieldAccessibility::editsCanBeUndone()
     editable->insertText(0, QStringLiteral("1"));
     QCOMPARE(m_field->text(), QStringLiteral("98.5"));
     QVERIFY(QAccessible::queryAccessibleInterface(m_field)->state().readOnly);
+}
+
+// An edit lands at the offsets it names, wherever the caret or the selection
+// stood, and one Ctrl+Z takes it back.
+void TestFieldAccessibility::editsLandWhereAsked_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selectionStart");
+    QTest::addColumn<int>("selectionLength");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("insert before the caret") << "375" << 3 << 0 << Edit::Insert << 1 << 1 << "." << "3.75";
+    QTest::newRow("insert beside a selection") << "-40" << 0 << 1 << Edit::Insert << 3 << 3 << ".5" << "-40.5";
+    QTest::newRow("replace across the caret") << "98.6" << 2 << 0 << Edit::Replace << 0 << 2 << "37" << "37.6";
+    QTest::newRow("delete in the middle") << "1,5E+300" << 8 << 0 << Edit::Delete << 3 << 5 << "" << "1,5300";
+    QTest::newRow("offsets held to the text") << "37" << 0 << 0 << Edit::Replace << 1 << 9 << "5" << "35";
+    QTest::newRow("the whole value") << "37" << 0 << 1 << Edit::Value << 0 << 0 << "212" << "212";
+    // clang-format on
+}
+
+void TestFieldAccessibility::editsLandWhereAsked()
+{
+    QFETCH(QString, text);
+    QFETCH(int, selectionStart);
+    QFETCH(int, selectionLength);
+    QFETCH(Edit, edit);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(QString, inserted);
+    m_field->setText(text);
+    m_field->setSelection(selectionStart, selectionLength);
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(m_field);
+    QAccessibleEditableTextInterface *editable = accessible->editableTextInterface();
+    switch (edit) {
+    case Edit::Insert:
+        editable->insertText(start, inserted);
+        break;
+    case Edit::Delete:
+        editable->deleteText(start, end);
+        break;
+    case Edit::Replace:
+        editable->replaceText(start, end, inserted);
+        break;
+    case Edit::Value:
+        accessible->setText(QAccessible::Value, inserted);
+        break;
+    }
+    QTEST(m_field->text(), "expected");
+    m_field->undo();
+    QCOMPARE(m_field->text(), text);
 }
 
 void TestFieldAccessibility::selection()
