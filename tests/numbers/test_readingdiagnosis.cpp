@@ -187,7 +187,7 @@ std::u16string fullWidth(std::u16string_view text, const NumberSymbols &symbols)
                 typed = form.fullWidth;
         }
         if (digits && c >= u'0' && c <= u'9')
-            typed = 0xFF10 + (c - u'0');
+            typed = U'\uFF10' + static_cast<char32_t>(c - u'0');
         appendCodePoint(out, typed);
     }
     return out;
