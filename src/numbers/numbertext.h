@@ -78,8 +78,8 @@ struct NumberSymbols {
 // (full-width digits to ASCII ones, here only) and the blanks around it
 // trimmed. Two texts that textToNumber takes alike (an ignored character
 // anywhere, full-width forms for ASCII, blanks around) get the same
-// diagnosis. Made by the same grammar as textToNumber, walked again; only
-// for a text that was refused, so that a press pays nothing for it.
+// diagnosis. Made by textToNumber's own grammar, walked again with notes
+// taken: asked for once a text is refused, so that a press pays nothing.
 struct ReadingDiagnosis {
     // What stoppedOn holds where the reading ended before the walk stopped.
     static constexpr char32_t endOfReading = 0x110000;
@@ -100,9 +100,10 @@ struct ReadingDiagnosis {
         friend bool operator==(const Place &, const Place &) = default;
     };
     std::vector<Place> otherSeparatorPlaces {}; // each one in the reading, in order
-    // Whether the reading is a number with the other separator read as the
-    // locale's decimal separator (so standing once, where that may), or
-    // left out wherever it stands.
+    // Whether the reading is a number within the range of a double (as
+    // textToNumber answers) with the other separator read as the locale's
+    // decimal separator (so standing once, where that may), or left out
+    // wherever it stands.
     bool readsAsDecimal = false;
     bool readsWithoutOther = false;
     // Those two readings written out, the locale's separator (without its

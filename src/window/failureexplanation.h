@@ -34,7 +34,7 @@ inline constexpr qsizetype longestShownInSentence = 40;
 
 // What went wrong in a conversion, worked out before any word is chosen.
 enum class FailureKind {
-    Empty,             // nothing but blanks
+    Empty,             // nothing but blanks and ignored characters
     TextOutOfRange,    // a number beyond the range of a double
     ResultOutOfRange,  // a number whose converted value is beyond that range
     OtherSeparator,    // a number with the other usual decimal separator typed
