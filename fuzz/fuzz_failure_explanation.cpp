@@ -3,13 +3,19 @@
 // under the symbols of any locale Qt knows, for either scale and any failure:
 // the real one of the text, or any diagnosis at all. Nothing crashes; every
 // sentence holds its directional isolates in balanced pairs and no unpaired
-// surrogate; a long text is cut only at a grapheme boundary.
+// surrogate; a long text is cut only at a grapheme boundary. The advice is
+// the same for every variant of the text that the reader takes alike (an
+// ignored character at a code-point boundary, full-width forms, blanks
+// around), suggestions included, and the readings it suggests read as the
+// reader's diagnosis says.
 // Byte 0 picks the locale, byte 1 the scale and the failure, the rest is
 // UTF-16LE text.
 
+#include "charactersets.h"
 #include "conversion.h"
 #include "failureexplanation.h"
 #include "localesymbols.h"
+#include "numbertext.h"
 
 #include <QList>
 #include <QLocale>
@@ -21,6 +27,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <string_view>
 
 using namespace zelmora;
 
@@ -137,6 +146,110 @@ void checkShown(const QString &original)
         violated("a long text is cut inside a character", shown);
 }
 
+// The advice for a text, its quoted text aside; none where it reads.
+struct Advice {
+    FailureKind kind;
+    QString separator;
+    QString asDecimal;
+    QString withoutGroups;
+
+    friend bool operator==(const Advice &, const Advice &) = default;
+};
+
+std::optional<Advice> adviceFor(Scale from, const QString &text, const NumberSymbols &symbols)
+{
+    const ConversionResult result = convertReading(u16View(text), from, symbols);
+    if (result.ok())
+        return std::nullopt;
+    const FailureDiagnosis diagnosis = diagnoseFailure(text, result, symbols);
+    return Advice {
+        diagnosis.kind, diagnosis.typedSeparator, diagnosis.asDecimal, diagnosis.withoutGroups};
+}
+
+QString codePointText(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+bool holdsAsciiDigit(std::u16string_view symbol)
+{
+    return std::ranges::any_of(symbol, [](char16_t c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The text with each ASCII character that has a full-width form in that
+// form; its ASCII digits too, where that keeps its digits of one script and
+// no symbol holds an ASCII digit that would stop matching.
+QString inFullWidth(const QString &text, const NumberSymbols &symbols)
+{
+    const bool digits
+        = !std::ranges::any_of(text, [](QChar c) { return c.unicode() - 0xFF10u < 10; })
+        && !holdsAsciiDigit(symbols.decimalPoint) && !holdsAsciiDigit(symbols.negativeSign)
+        && !holdsAsciiDigit(symbols.positiveSign) && !holdsAsciiDigit(symbols.exponential);
+    QString out = text;
+    for (QChar &c : out) {
+        for (const characters::FullWidthForm &form : characters::fullWidthForms) {
+            if (c.unicode() == form.ascii)
+                c = QChar(static_cast<char16_t>(form.fullWidth));
+        }
+        if (digits && c >= u'0' && c <= u'9')
+            c = QChar(static_cast<char16_t>(0xFF10 + (c.unicode() - u'0')));
+    }
+    return out;
+}
+
+// Variants of the text the reader takes alike, chosen from the text itself:
+// an ignored character at three code-point boundaries, the full-width forms,
+// a blank on either side. Each gets the text's advice.
+void checkSameAdvice(Scale from, const QString &text, const NumberSymbols &symbols)
+{
+    std::uint64_t choice = 0xcbf29ce484222325; // FNV-1a of the text
+    for (const QChar c : text)
+        choice = (choice ^ c.unicode()) * 0x100000001b3;
+    const auto pick = [&choice](std::size_t count) {
+        const std::size_t picked = choice % count;
+        choice = choice / count + (choice << 59);
+        return picked;
+    };
+    QList<qsizetype> boundaries {0};
+    for (qsizetype unit = 0; unit < text.size();) {
+        const bool pair = text.at(unit).isHighSurrogate() && unit + 1 < text.size()
+            && text.at(unit + 1).isLowSurrogate();
+        unit += pair ? 2 : 1;
+        boundaries.append(unit);
+    }
+
+    const std::optional<Advice> advice = adviceFor(from, text, symbols);
+    const auto check = [&](const QString &variant, const char *what) {
+        if (adviceFor(from, variant, symbols) != advice) {
+            std::fprintf(stderr, "%s\n", what);
+            violated("a text read alike gets other advice", variant);
+        }
+    };
+    for (int i = 0; i < 3; ++i) {
+        const qsizetype at
+            = boundaries[static_cast<qsizetype>(pick(static_cast<std::size_t>(boundaries.size())))];
+        const char32_t ignored = characters::ignored[pick(std::size(characters::ignored))];
+        check(QString(text).insert(at, codePointText(ignored)), "an ignored character inserted");
+    }
+    check(inFullWidth(text, symbols), "full-width forms");
+    check(codePointText(characters::blanks[pick(std::size(characters::blanks))]) + text
+            + codePointText(characters::blanks[pick(std::size(characters::blanks))]),
+        "blanks around");
+}
+
+// The reader's diagnosis agrees with its answer, and what it says of the
+// readings it suggests holds when they are read.
+void checkDiagnosis(const QString &text, const NumberSymbols &symbols)
+{
+    const ReadingDiagnosis diagnosis = diagnoseReading(u16View(text), symbols);
+    if (diagnosis.error != textToNumber(u16View(text), symbols).error)
+        violated("the diagnosis gives another answer than the reader", text);
+    if (diagnosis.readsAsDecimal && !textToNumber(diagnosis.asDecimal, symbols).ok())
+        violated("the decimal reading suggested does not read", text);
+    if (diagnosis.readsWithoutOther && !textToNumber(diagnosis.withoutOther, symbols).ok())
+        violated("the reading without the separator does not read", text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -157,6 +270,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const ConversionResult result = convertReading(u16View(text), from, symbols);
     if (!result.ok())
         checkSentence(explainFailure(from, text, result, symbols));
+    checkSameAdvice(from, text, symbols);
+    checkDiagnosis(text, symbols);
 
     // Any diagnosis, whatever the text: every sentence the report can say.
     constexpr std::array kinds {FailureKind::Empty, FailureKind::TextOutOfRange,

@@ -17,6 +17,7 @@
 #include <span>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 namespace zelmora {
 
@@ -103,6 +104,8 @@ struct Decoded {
 // surrogate matches nothing but a symbol holding the same.
 class Cursor {
 public:
+    static constexpr bool traced = false;
+
     explicit Cursor(std::u16string_view text) noexcept
         : m_next(text.data()), m_end(text.data() + text.size())
     {
@@ -130,10 +133,72 @@ private:
     char32_t m_current = endOfText;
 };
 
+// What a TracingCursor steps over where it is to step over nothing: no code
+// point, and not the end either.
+constexpr char32_t noCodePoint = 0x120000;
+static_assert(noCodePoint > endOfText);
+
+// The walk of a diagnosis: the cursor's, counting the code points it passes
+// (from 0, the first one of the text), noting where the grammar says its
+// parts are, and stepping over every `transparent` code point as if it were
+// ignored (to read a text without its other decimal separator).
+class TracingCursor {
+public:
+    static constexpr bool traced = true;
+
+    TracingCursor(std::u16string_view text, char32_t transparent) noexcept
+        : m_in(text), m_transparent(transparent)
+    {
+        skipTransparent();
+    }
+
+    [[nodiscard]] bool atEnd() const noexcept { return m_in.atEnd(); }
+    [[nodiscard]] char32_t peek() const noexcept { return m_in.peek(); }
+    void advance() noexcept
+    {
+        m_in.advance();
+        m_passed = ++m_at;
+        skipTransparent();
+    }
+
+    // The index of the code point here.
+    [[nodiscard]] std::size_t at() const noexcept { return m_at; }
+    // The whole part of the number: from just after the last code point the
+    // grammar took before it (so a transparent one right there is inside) to
+    // the code point after its last digit.
+    void wholePartStarts() noexcept { m_wholeBegin = m_passed; }
+    void wholePartEnds() noexcept { m_wholeEnd = m_at; }
+    [[nodiscard]] bool inWholePart(std::size_t index) const noexcept
+    {
+        return index >= m_wholeBegin && index < m_wholeEnd;
+    }
+    [[nodiscard]] std::size_t wholePartEnd() const noexcept { return m_wholeEnd; }
+    void decimalPointRead() noexcept { m_decimalPoint = true; }
+    [[nodiscard]] bool readDecimalPoint() const noexcept { return m_decimalPoint; }
+
+private:
+    void skipTransparent() noexcept
+    {
+        while (m_in.peek() == m_transparent) {
+            m_in.advance();
+            ++m_at;
+        }
+    }
+
+    Cursor m_in;
+    char32_t m_transparent;
+    std::size_t m_at = 0;
+    std::size_t m_passed = 0; // just after the last code point taken
+    std::size_t m_wholeBegin = 0;
+    std::size_t m_wholeEnd = 0;
+    bool m_decimalPoint = false;
+};
+
 // The cursor just past `symbol` if the text continues with it, each walked
 // as the cursor walks; else nothing. An empty symbol, or one of ignored
 // characters alone, matches nothing.
-[[gnu::noinline]] std::optional<Cursor> pastSymbol(Cursor here, std::u16string_view symbol) noexcept
+template<typename Walk>
+[[gnu::noinline]] std::optional<Walk> pastSymbol(Walk here, std::u16string_view symbol) noexcept
 {
     Cursor wanted(symbol);
     if (wanted.atEnd())
@@ -148,7 +213,8 @@ private:
 // Consumes a locale's symbol if the text continues with it. The usual
 // symbol, one unit taken as it is, is one comparison, made where the walk
 // is (so that its state stays in registers).
-[[gnu::always_inline]] inline bool consumeSymbol(Cursor &in, std::u16string_view symbol) noexcept
+template<typename Walk>
+[[gnu::always_inline]] inline bool consumeSymbol(Walk &in, std::u16string_view symbol) noexcept
 {
     if (symbol.size() == 1 && symbol[0] < firstSpecialUnit) {
         if (in.peek() != symbol[0])
@@ -156,14 +222,15 @@ private:
         in.advance();
         return true;
     }
-    const std::optional<Cursor> past = pastSymbol(in, symbol);
+    const std::optional<Walk> past = pastSymbol(in, symbol);
     if (past)
         in = *past;
     return past.has_value();
 }
 
 // Which sign, if any, starts here. Returns -1, +1, or 0 for none.
-[[gnu::always_inline]] inline int consumeSign(Cursor &in, const NumberSymbols &symbols) noexcept
+template<typename Walk>
+[[gnu::always_inline]] inline int consumeSign(Walk &in, const NumberSymbols &symbols) noexcept
 {
     const char32_t c = in.peek();
     if (c == U'-' || c == U'\u2212') {
@@ -222,13 +289,14 @@ constexpr std::int64_t withExponentDigit(std::int64_t exponent, unsigned digit) 
 }
 
 // The grammar of a reading, the one place that says what is a number. Fills
-// `number` or says why not. One walk over the text; each code point is
-// looked at once, but for a locale's symbol that is tried and does not
-// match.
-ErrorNumber scan(
-    std::u16string_view text, const NumberSymbols &symbols, ScannedNumber &number) noexcept
+// `number` or says why not, and leaves `in` where it stopped. One walk over
+// the text; each code point is looked at once, but for a locale's symbol
+// that is tried and does not match. A press walks with a Cursor; a
+// diagnosis with a TracingCursor, told where the number's parts are.
+template<typename Walk>
+[[gnu::always_inline]] inline ErrorNumber scanWith(
+    Walk &in, const NumberSymbols &symbols, ScannedNumber &number) noexcept
 {
-    Cursor in(text);
     while (isBlank(in.peek()))
         in.advance();
 
@@ -273,6 +341,8 @@ ErrorNumber scan(
     bool anyDigit = false;
 
     // Whole part: leading zeros, then digits that count towards the exponent.
+    if constexpr (Walk::traced)
+        in.wholePartStarts();
     unsigned d = digit();
     for (; d == 0; d = digit()) {
         anyDigit = true;
@@ -283,10 +353,14 @@ ErrorNumber scan(
         keep(d);
         in.advance();
     }
+    if constexpr (Walk::traced)
+        in.wholePartEnds();
     const auto integerDigits = static_cast<std::int64_t>(significant);
     // Fraction: zeros before the first significant digit move the exponent.
     std::int64_t fractionLeadingZeros = 0;
     if (consumeSymbol(in, symbols.decimalPoint)) {
+        if constexpr (Walk::traced)
+            in.decimalPointRead();
         d = digit();
         for (; significant == 0 && d == 0; d = digit()) {
             anyDigit = true;
@@ -340,6 +414,14 @@ ErrorNumber scan(
     return ErrorNumber::None;
 }
 
+// A press's walk: the cursor's state stays in this function's registers.
+ErrorNumber scan(
+    std::u16string_view text, const NumberSymbols &symbols, ScannedNumber &number) noexcept
+{
+    Cursor in(text);
+    return scanWith(in, symbols, number);
+}
+
 // The powers of ten that a double holds exactly.
 constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
     1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
@@ -385,7 +467,8 @@ Product fullProduct(std::uint64_t a, std::uint64_t b) noexcept
 // most 19 digits, nonzero, and q within the table: Eisel and Lemire's way
 // (as fast_float reads), whose two products of w by the truncated power
 // always decide (Mushtak and Lemire's proof).
-NumberResult eiselLemire(std::uint64_t w, std::int64_t q, bool negative) noexcept
+[[gnu::always_inline]] inline NumberResult eiselLemire(
+    std::uint64_t w, std::int64_t q, bool negative) noexcept
 {
     constexpr int mantissaBits = 52;
     constexpr int minimumExponent = -1023;
@@ -438,8 +521,9 @@ NumberResult eiselLemire(std::uint64_t w, std::int64_t q, bool negative) noexcep
     return {std::bit_cast<double>(bits), ErrorNumber::None};
 }
 
-// The double nearest to what the grammar found.
-NumberResult nearestDouble(ScannedNumber &number) noexcept
+// The double nearest to what the grammar found. Inlined, with what it calls,
+// into the press, whatever else calls it.
+[[gnu::always_inline]] inline NumberResult nearestDouble(ScannedNumber &number) noexcept
 {
     const double signedZero = number.negative ? -0.0 : 0.0;
     if (number.kept == 0)
@@ -592,6 +676,117 @@ std::u16string numberToText(double value, const NumberSymbols &symbols)
         text[point] = decimalPoint.front();
     else // a separator of another length (no locale of Qt has one) takes the room it needs
         text.replace(point, 1, decimalPoint);
+    return text;
+}
+
+namespace {
+
+// A code point as a reading's diagnosis tells it: a full-width digit as its
+// ASCII one, since a full-width digit is a full-width form too.
+char32_t asDiagnosed(char32_t c) noexcept
+{
+    constexpr char32_t fullWidthZero = 0xFF10;
+    return c - fullWidthZero < 10 ? c - fullWidthZero + U'0' : c;
+}
+
+// Whether what the grammar found is within the range of a double. Out of
+// line: the press alone has the reading inlined.
+[[gnu::noinline]] bool withinRange(ScannedNumber &number) noexcept
+{
+    return nearestDouble(number).ok();
+}
+
+void appendCodePoint(std::u16string &text, char32_t c)
+{
+    if (c < 0x10000) {
+        text += static_cast<char16_t>(c); // a lone surrogate stays as it was
+        return;
+    }
+    text += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+    text += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+}
+
+} // namespace
+
+ReadingDiagnosis diagnoseReading(std::u16string_view text, const NumberSymbols &symbols)
+{
+    ReadingDiagnosis diagnosis;
+    diagnosis.error = textToNumber(text, symbols).error;
+
+    // The text's code points as the walks count them, from its first; the
+    // reading is [first, last).
+    std::vector<char32_t> points;
+    for (Cursor in(text); !in.atEnd(); in.advance())
+        points.push_back(asDiagnosed(in.peek()));
+    std::size_t first = 0;
+    while (first < points.size() && isBlank(points[first]))
+        ++first;
+    std::size_t last = points.size();
+    while (last > first && isBlank(points[last - 1]))
+        --last;
+    diagnosis.empty = first == last;
+
+    // Where the grammar stops; a blank after the reading is its end.
+    ScannedNumber number;
+    TracingCursor walk(text, noCodePoint);
+    const bool grammarTakesIt = scanWith(walk, symbols, number) == ErrorNumber::None;
+    const std::size_t stop = grammarTakesIt ? last : std::clamp(walk.at(), first, last);
+    diagnosis.stoppedAt = stop - first;
+    diagnosis.stoppedOn = stop < last ? points[stop] : ReadingDiagnosis::endOfReading;
+
+    // The other usual separator, if that is what the walk stopped on.
+    const char32_t other = diagnosis.stoppedOn;
+    if (other != U'.' && other != U',')
+        return diagnosis;
+    Cursor decimalPoint(symbols.decimalPoint);
+    std::u16string writtenPoint;
+    for (; !decimalPoint.atEnd(); decimalPoint.advance())
+        appendCodePoint(writtenPoint, asDiagnosed(decimalPoint.peek()));
+    if (writtenPoint.size() == 1 && writtenPoint.front() == other)
+        return diagnosis;
+    diagnosis.otherSeparator = static_cast<char16_t>(other);
+
+    for (std::size_t at = first; at < last; ++at) {
+        if (points[at] != other) {
+            appendCodePoint(diagnosis.asDecimal, points[at]);
+            appendCodePoint(diagnosis.withoutOther, points[at]);
+            continue;
+        }
+        std::size_t digits = 0;
+        while (at + 1 + digits < last && digitZeroOf(points[at + 1 + digits]) != 0)
+            ++digits;
+        diagnosis.otherSeparatorPlaces.push_back({at - first, digits});
+        diagnosis.asDecimal += writtenPoint;
+    }
+
+    // The same grammar, stepping over the separator: the text without it.
+    // Where it stands once, inside the whole part and with no decimal
+    // separator after, it could as well be that separator: the same digits,
+    // those after it a fraction instead, the value ten to the power of their
+    // count smaller.
+    TracingCursor without(text, other);
+    ScannedNumber withoutOther;
+    if (scanWith(without, symbols, withoutOther) != ErrorNumber::None)
+        return diagnosis;
+    ScannedNumber asDecimal = withoutOther;
+    diagnosis.readsWithoutOther = withinRange(withoutOther);
+    const std::size_t place = first + diagnosis.otherSeparatorPlaces.front().at;
+    if (diagnosis.otherSeparatorPlaces.size() == 1 && !without.readDecimalPoint()
+        && without.inWholePart(place)) {
+        // Every code point after it in the whole part is a digit.
+        asDecimal.leadingExponent -= static_cast<std::int64_t>(without.wholePartEnd() - place - 1);
+        diagnosis.readsAsDecimal = withinRange(asDecimal);
+    }
+    return diagnosis;
+}
+
+std::u16string_view withoutBlanksAround(std::u16string_view text) noexcept
+{
+    // Every blank is a code point of the BMP: unit by unit will do.
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
     return text;
 }
 

@@ -3,8 +3,10 @@
 
 #include "errornumber.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelmora {
 
@@ -70,5 +72,58 @@ struct NumberSymbols {
 // Allocates the returned string only (nothing when it fits in the string's
 // own buffer).
 [[nodiscard]] std::u16string numberToText(double value, const NumberSymbols &symbols);
+
+// What the reader finds in a text, told in terms of its reading: the text's
+// code points with the ignored ones dropped, every full-width form folded
+// (full-width digits to ASCII ones, here only) and the blanks around it
+// trimmed. Two texts that textToNumber takes alike (an ignored character
+// anywhere, full-width forms for ASCII, blanks around) get the same
+// diagnosis. Made by textToNumber's own grammar, walked again with notes
+// taken: asked for once a text is refused, so that a press pays nothing.
+struct ReadingDiagnosis {
+    // What stoppedOn holds where the reading ended before the walk stopped.
+    static constexpr char32_t endOfReading = 0x110000;
+
+    ErrorNumber error = ErrorNumber::None; // as textToNumber answers
+    bool empty = false;                    // nothing but blanks and ignored characters
+    // Where the walk stopped, in code points of the reading, and on what: the
+    // reading's length and endOfReading where it took every code point.
+    std::size_t stoppedAt = 0;
+    char32_t stoppedOn = endOfReading;
+
+    // The usual decimal separator ('.' or ',') the walk stopped on, where it
+    // is not the locale's own; 0 for none, and then all below is empty.
+    char16_t otherSeparator = 0;
+    struct Place {
+        std::size_t at;          // in code points of the reading
+        std::size_t digitsAfter; // decimal digits, of any script, right after it
+        friend bool operator==(const Place &, const Place &) = default;
+    };
+    std::vector<Place> otherSeparatorPlaces {}; // each one in the reading, in order
+    // Whether the reading is a number within the range of a double (as
+    // textToNumber answers) with the other separator read as the locale's
+    // decimal separator (so standing once, where that may), or left out
+    // wherever it stands.
+    bool readsAsDecimal = false;
+    bool readsWithoutOther = false;
+    // Those two readings written out, the locale's separator (without its
+    // ignored characters) in place of the other: what the advice suggests
+    // typing. Digits stay in their script (a locale's symbol may hold
+    // digits of its own, as fa_IR's exponential does), full-width ones
+    // folded.
+    std::u16string asDecimal {};
+    std::u16string withoutOther {};
+
+    friend bool operator==(const ReadingDiagnosis &, const ReadingDiagnosis &) = default;
+};
+
+// Why `text` does or does not read under `symbols`; see ReadingDiagnosis.
+// Allocates (its texts and places).
+[[nodiscard]] ReadingDiagnosis diagnoseReading(
+    std::u16string_view text, const NumberSymbols &symbols);
+
+// The text without the blanks around it (characters::blanks), as typed:
+// what a report quotes.
+[[nodiscard]] std::u16string_view withoutBlanksAround(std::u16string_view text) noexcept;
 
 } // namespace zelmora

@@ -4,9 +4,11 @@
 #include "localesymbols.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <string_view>
 
 namespace zelmora {
 
@@ -45,13 +47,13 @@ QString separatorName(const QString &separator)
             "the Arabic decimal separator (\u066B)",
             "the decimal separator of Arabic and Persian numbers");
     }
-    QString codePoints;
+    QStringList codePoints;
     for (const char32_t codePoint : separator.toUcs4())
-        codePoints += QStringLiteral("U+%1 ").arg(codePoint, 4, 16, QLatin1Char('0')).toUpper();
+        codePoints += QStringLiteral("U+%1").arg(codePoint, 4, 16, QLatin1Char('0')).toUpper();
     return QCoreApplication::translate("zelmora::FailureExplanation", "the character %1 (%2)",
         "a decimal separator other than the comma and the full stop: %1 the character in "
         "quotes, %2 its Unicode code point, such as U+066B")
-        .arg(quoted(separator), codePoints.trimmed());
+        .arg(quoted(separator), codePoints.join(u' '));
 }
 
 // A scale in each of the roles it plays in a sentence, each its own message
@@ -86,50 +88,6 @@ QString conversionTarget(Scale scale)
     }
     return QCoreApplication::translate("zelmora::FailureExplanation", "Fahrenheit",
         "the scale a temperature is converted to, as in \"cannot be converted to %2\"");
-}
-
-bool isNumber(const QString &text, const NumberSymbols &symbols)
-{
-    return textToNumber(u16View(text), symbols).ok();
-}
-
-// The other usual decimal separator, if the text has it: what it gives in
-// place of this locale's separator and left out, and whether it may be
-// grouping (every one followed by exactly three digits).
-void diagnoseOtherSeparator(FailureDiagnosis &diagnosis, const NumberSymbols &symbols)
-{
-    const QString &text = diagnosis.text;
-    const QString decimalPoint = QString::fromStdU16String(symbols.decimalPoint);
-    for (const QString &other : {QStringLiteral("."), QStringLiteral(",")}) {
-        if (other == decimalPoint || !text.contains(other))
-            continue;
-        bool mayBeGrouping = true;
-        for (qsizetype at = text.indexOf(other); at >= 0; at = text.indexOf(other, at + 1)) {
-            qsizetype digits = 0;
-            while (at + 1 + digits < text.size() && text.at(at + 1 + digits).isDigit())
-                ++digits;
-            mayBeGrouping = mayBeGrouping && digits == 3;
-        }
-        QString asDecimal = text;
-        asDecimal.replace(other, decimalPoint);
-        QString withoutGroups = text;
-        withoutGroups.remove(other);
-        const bool readsAsDecimal = isNumber(asDecimal, symbols);
-        const bool readsWithoutGroups = isNumber(withoutGroups, symbols);
-        // "1.000" may be one thousand or one: both readings, or none.
-        if (!mayBeGrouping && readsAsDecimal)
-            diagnosis.kind = FailureKind::OtherSeparator;
-        else if (mayBeGrouping && readsAsDecimal && readsWithoutGroups)
-            diagnosis.kind = FailureKind::GroupingOrDecimal;
-        else if (mayBeGrouping || readsWithoutGroups)
-            diagnosis.kind = FailureKind::Grouping;
-        else
-            return;
-        diagnosis.typedSeparator = other;
-        diagnosis.asDecimal = asDecimal;
-        diagnosis.withoutGroups = withoutGroups;
-        return;
-    }
 }
 
 } // namespace
@@ -228,16 +186,36 @@ FailureDiagnosis diagnoseFailure(
     const QString &sourceText, const ConversionResult &failure, const NumberSymbols &symbols)
 {
     FailureDiagnosis diagnosis;
-    diagnosis.text = sourceText.trimmed();
+    const std::u16string_view typed = withoutBlanksAround(u16View(sourceText));
+    diagnosis.text = QStringView(typed.data(), static_cast<qsizetype>(typed.size())).toString();
     if (failure.error() == ErrorNumber::Overflow) {
         diagnosis.kind = failure.failedStage() == ConversionStage::Formula
             ? FailureKind::ResultOutOfRange
             : FailureKind::TextOutOfRange;
-    } else if (diagnosis.text.isEmpty()) {
-        diagnosis.kind = FailureKind::Empty;
-    } else {
-        diagnoseOtherSeparator(diagnosis, symbols);
+        return diagnosis;
     }
+    const ReadingDiagnosis reading = diagnoseReading(u16View(sourceText), symbols);
+    if (reading.empty) {
+        diagnosis.kind = FailureKind::Empty;
+        return diagnosis;
+    }
+    if (reading.otherSeparator == 0)
+        return diagnosis;
+    // Every one before exactly three digits may be grouping. "1.000" may be
+    // one thousand or one: both readings, or none.
+    const bool mayBeGrouping = std::ranges::all_of(reading.otherSeparatorPlaces,
+        [](const ReadingDiagnosis::Place &place) { return place.digitsAfter == 3; });
+    if (!mayBeGrouping && reading.readsAsDecimal)
+        diagnosis.kind = FailureKind::OtherSeparator;
+    else if (mayBeGrouping && reading.readsAsDecimal && reading.readsWithoutOther)
+        diagnosis.kind = FailureKind::GroupingOrDecimal;
+    else if (mayBeGrouping || reading.readsWithoutOther)
+        diagnosis.kind = FailureKind::Grouping;
+    else
+        return diagnosis;
+    diagnosis.typedSeparator = QChar(reading.otherSeparator);
+    diagnosis.asDecimal = QString::fromStdU16String(reading.asDecimal);
+    diagnosis.withoutGroups = QString::fromStdU16String(reading.withoutOther);
     return diagnosis;
 }
 

@@ -34,7 +34,7 @@ inline constexpr qsizetype longestShownInSentence = 40;
 
 // What went wrong in a conversion, worked out before any word is chosen.
 enum class FailureKind {
-    Empty,             // nothing but blanks
+    Empty,             // nothing but blanks and ignored characters
     TextOutOfRange,    // a number beyond the range of a double
     ResultOutOfRange,  // a number whose converted value is beyond that range
     OtherSeparator,    // a number with the other usual decimal separator typed
@@ -47,13 +47,17 @@ struct FailureDiagnosis {
     FailureKind kind = FailureKind::NotANumber;
     QString text; // the text typed, without the blanks around it
     // For the three separator kinds: the separator typed ("." or ","), the
-    // text with this locale's separator in its place, and the text without it.
+    // text as the reader read it with this locale's separator in its place,
+    // and without it (ReadingDiagnosis's asDecimal and withoutOther).
     QString typedSeparator;
     QString asDecimal;
     QString withoutGroups;
 };
 
-// The first step: what went wrong with `sourceText`, which `failure` came from.
+// The first step: what went wrong with `sourceText`, which `failure` came
+// from. The reader's own diagnosis (diagnoseReading) decides; nothing here
+// reads the text again, so every text the reader takes alike gets the same
+// kind and readings.
 [[nodiscard]] FailureDiagnosis diagnoseFailure(
     const QString &sourceText, const ConversionResult &failure, const NumberSymbols &symbols);
 

@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sentence of the error report, for the readings where it must say more
 // than "not a number": the other decimal separator, digit grouping, texts
-// that could reorder the sentence, and long pastes cut short.
+// that could reorder the sentence, and long pastes cut short; and the same
+// advice for every text the reader takes alike.
 
+#include "charactersets.h"
 #include "failureexplanation.h"
 #include "localesymbols.h"
 
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QTest>
+
+#include <iterator>
 
 using namespace zelmora;
 
@@ -27,6 +32,9 @@ class TestFailureExplanation : public QObject {
 private slots:
     void diagnosis_data();
     void diagnosis();
+    void sameAdviceForTextsReadAlike_data();
+    void sameAdviceForTextsReadAlike();
+    void sameAdviceForRandomTextsReadAlike();
     void phrasing_data();
     void phrasing();
     void sentence_data();
@@ -60,6 +68,19 @@ void TestFailureExplanation::diagnosis_data()
     QTest::newRow("grouping and a decimal")       << "en_US" << "1,000.5"    << K::Grouping          << "," << "1.000.5" << "1000.5";
     QTest::newRow("separator but still no number") << "de_DE" << "1.5x"      << K::NotANumber        << "" << "" << "";
     QTest::newRow("letters")                      << "en_US" << "abc"        << K::NotANumber        << "" << "" << "";
+    // As the reader reads them: an ignored character anywhere, full-width
+    // forms, blanks around; the readings offered without what it drops.
+    QTest::newRow("word joiner inside 1.000")     << "de_DE" << "1.00\u2060" "0" << K::GroupingOrDecimal << "." << "1,000" << "1000";
+    QTest::newRow("1.000 with soft hyphens")      << "de_DE" << "1\u00AD.\u00AD" "000\u00AD" << K::GroupingOrDecimal << "." << "1,000" << "1000";
+    QTest::newRow("full-width 36.6 under de_DE")  << "de_DE" << "\uFF13\uFF16\uFF0E\uFF16" << K::OtherSeparator << "." << "36,6" << "366";
+    QTest::newRow("full-width two groups")        << "de_DE" << "\uFF11\uFF0E\uFF10\uFF10\uFF10\uFF0E\uFF10\uFF10\uFF10" << K::Grouping << "." << "1,000,000" << "1000000";
+    QTest::newRow("full-width 36,6 under en_US")  << "en_US" << "\uFF13\uFF16\uFF0C\uFF16" << K::OtherSeparator << "," << "36.6" << "366";
+    QTest::newRow("word joiner inside 1,000")     << "en_US" << "1,00\u2060" "0" << K::GroupingOrDecimal << "," << "1.000" << "1000";
+    QTest::newRow("zero-width space alone")       << "en_US" << "\u200B"     << K::Empty             << "" << "" << "";
+    QTest::newRow("a mark before blanks")         << "en_US" << "\u200E \t"  << K::Empty             << "" << "" << "";
+    QTest::newRow("stopped before the separator") << "de_DE" << "1x.000"     << K::NotANumber        << "" << "" << "";
+    QTest::newRow("the decimal reading beyond range") << "de_DE" << "1.000E309" << K::Grouping       << "." << "1,000E309" << "1000E309";
+    QTest::newRow("Arabic-Indic digits, ar_EG")   << "ar_EG" << "\u0661.\u0665" << K::OtherSeparator << "." << "\u0661\u066B\u0665" << "\u0661\u0665";
     // clang-format on
 }
 
@@ -159,6 +180,14 @@ void TestFailureExplanation::sentence_data()
     QTest::newRow("beyond a double in the result")   << "de_DE" << " 37E306 "  << QStringLiteral("\u2068" "37E306\u2069 \u00B0C cannot be converted to Fahrenheit: the result would be beyond the range of numbers this program can handle.");
     // A right-to-left override in the text stays inside its isolate.
     QTest::newRow("right-to-left override")          << "en_US" << "\u202E12abc" << QStringLiteral("The Celsius field holds %1, which is not a number.").arg(q("\u202E12abc"));
+    // The reader's reading decides, and the text is quoted as typed.
+    QTest::newRow("1.00, word joiner, 0 under de_DE") << "de_DE" << "1.00\u2060" "0" << bothReadings("1.00\u2060" "0", comma, "1000", stop, "1,000");
+    QTest::newRow("1.000 with soft hyphens")         << "de_DE" << "1\u00AD.\u00AD" "000" << bothReadings("1\u00AD.\u00AD" "000", comma, "1000", stop, "1,000");
+    QTest::newRow("full-width 36.6 under de_DE")     << "de_DE" << "\uFF13\uFF16\uFF0E\uFF16" << didYouMean("\uFF13\uFF16\uFF0E\uFF16", comma, "36,6");
+    QTest::newRow("full-width 1.000.000 under de_DE") << "de_DE" << "\uFF11\uFF0E\uFF10\uFF10\uFF10\uFF0E\uFF10\uFF10\uFF10" << noGrouping("\uFF11\uFF0E\uFF10\uFF10\uFF10\uFF0E\uFF10\uFF10\uFF10", comma);
+    QTest::newRow("full-width 36,6 under en_US")     << "en_US" << "\uFF13\uFF16\uFF0C\uFF16" << didYouMean("\uFF13\uFF16\uFF0C\uFF16", stop, "36.6");
+    QTest::newRow("1,00, word joiner, 0 under en_US") << "en_US" << "1,00\u2060" "0" << bothReadings("1,00\u2060" "0", stop, "1000", comma, "1.000");
+    QTest::newRow("zero-width space alone")          << "en_US" << "\u200B"   << QStringLiteral("The Celsius field is empty. Type a number to convert.");
     // clang-format on
 }
 
@@ -175,6 +204,180 @@ void TestFailureExplanation::sentence()
     QCOMPARE(explanation, expected);
     // Every isolate opened is closed before the sentence goes on.
     QCOMPARE(explanation.count(u'\u2068'), explanation.count(u'\u2069'));
+}
+
+namespace {
+
+// Where each code point of `text` starts, and its end: a surrogate pair is one
+// code point, a lone surrogate one too.
+QList<qsizetype> codePointBoundaries(const QString &text)
+{
+    QList<qsizetype> at {0};
+    for (qsizetype unit = 0; unit < text.size();) {
+        const bool pair = text.at(unit).isHighSurrogate() && unit + 1 < text.size()
+            && text.at(unit + 1).isLowSurrogate();
+        unit += pair ? 2 : 1;
+        at.append(unit);
+    }
+    return at;
+}
+
+QString codePointText(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+// The text with each ASCII character that has a full-width form in that
+// form, and its ASCII digits as full-width ones where that keeps its digits of
+// one script and no symbol holds an ASCII digit.
+QString inFullWidth(const QString &text, const NumberSymbols &symbols)
+{
+    const auto holdsDigit = [](std::u16string_view symbol) {
+        return std::ranges::any_of(symbol, [](char16_t c) { return c >= u'0' && c <= u'9'; });
+    };
+    const bool digits
+        = !std::ranges::any_of(text, [](QChar c) { return c.unicode() - 0xFF10u < 10; })
+        && !holdsDigit(symbols.decimalPoint) && !holdsDigit(symbols.negativeSign)
+        && !holdsDigit(symbols.positiveSign) && !holdsDigit(symbols.exponential);
+    QString out = text;
+    for (QChar &c : out) {
+        for (const characters::FullWidthForm &form : characters::fullWidthForms) {
+            if (c.unicode() == form.ascii)
+                c = QChar(static_cast<char16_t>(form.fullWidth));
+        }
+        if (digits && c >= u'0' && c <= u'9')
+            c = QChar(static_cast<char16_t>(0xFF10 + (c.unicode() - u'0')));
+    }
+    return out;
+}
+
+// The variants of `text` that the reader takes alike: an ignored character
+// at every code-point boundary (every one, or one chosen by `random`), the
+// full-width forms, blanks around (every one, or one chosen).
+QStringList readAlike(
+    const QString &text, const NumberSymbols &symbols, QRandomGenerator *random = nullptr)
+{
+    const auto pick = [&](const auto &set) {
+        return set[random->bounded(static_cast<quint32>(std::size(set)))];
+    };
+    QStringList variants;
+    for (const qsizetype at : codePointBoundaries(text)) {
+        if (random != nullptr) {
+            variants.append(QString(text).insert(at, codePointText(pick(characters::ignored))));
+            continue;
+        }
+        for (const char32_t ignored : characters::ignored)
+            variants.append(QString(text).insert(at, codePointText(ignored)));
+    }
+    variants.append(inFullWidth(text, symbols));
+    if (random != nullptr) {
+        variants.append(codePointText(pick(characters::blanks)) + text
+            + codePointText(pick(characters::blanks)));
+        return variants;
+    }
+    for (const char32_t blank : characters::blanks)
+        variants.append(codePointText(blank) + text + codePointText(blank));
+    return variants;
+}
+
+// The advice for `variant` is that for `text`: the same kind and readings
+// offered, so the same sentence once the quoted text is the same.
+bool sameAdvice(Scale from, const QString &text, const QString &variant,
+    const NumberSymbols &symbols, QString *whyNot)
+{
+    const ConversionResult failure = convertReading(u16View(text), from, symbols);
+    const ConversionResult variantFailure = convertReading(u16View(variant), from, symbols);
+    if (failure.ok() || variantFailure.ok()) {
+        if (failure.ok() != variantFailure.ok())
+            *whyNot = QStringLiteral("one of the two reads");
+        return failure.ok() == variantFailure.ok();
+    }
+    const FailureDiagnosis plain = diagnoseFailure(text, failure, symbols);
+    FailureDiagnosis found = diagnoseFailure(variant, variantFailure, symbols);
+    found.text = plain.text;
+    const QString expected = phraseFailure(from, plain, symbols);
+    const QString said = phraseFailure(from, found, symbols);
+    if (found.kind != plain.kind || said != expected || found.asDecimal != plain.asDecimal
+        || found.withoutGroups != plain.withoutGroups) {
+        *whyNot = QStringLiteral("\"%1\" gives \"%2\" where \"%3\" gives \"%4\"")
+                      .arg(variant, said, text, expected);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// Every text the reader takes alike gets the same advice, suggestions
+// included: each of the rows with every ignored character at every
+// code-point boundary, full-width forms and every blank around.
+void TestFailureExplanation::sameAdviceForTextsReadAlike_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("source");
+    // clang-format off
+    QTest::newRow("1.000 under de_DE")         << "de_DE" << "1.000";
+    QTest::newRow("1,000 under en_US")         << "en_US" << "1,000";
+    QTest::newRow("36.6 under de_DE")          << "de_DE" << "36.6";
+    QTest::newRow("36,6 under en_US")          << "en_US" << "36,6";
+    QTest::newRow("1.000.000 under de_DE")     << "de_DE" << "1.000.000";
+    QTest::newRow("1,000.5 under en_US")       << "en_US" << "1,000.5";
+    QTest::newRow("1.5 under ar_EG")           << "ar_EG" << "1.5";
+    QTest::newRow("-1.5E3 under sv_SE")        << "sv_SE" << "-1.5E3";
+    QTest::newRow("12abc")                     << "en_US" << "12abc";
+    QTest::newRow("1.5x under de_DE")          << "de_DE" << "1.5x";
+    QTest::newRow("a sign alone")              << "en_US" << "-";
+    QTest::newRow("nothing")                   << "en_US" << "";
+    QTest::newRow("beyond a double")           << "en_US" << "1E+309";
+    QTest::newRow("the result beyond a double") << "de_DE" << "37E306";
+    QTest::newRow("mixed scripts")             << "en_US" << "\u0663" "1.5";
+    // clang-format on
+}
+
+void TestFailureExplanation::sameAdviceForTextsReadAlike()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, source);
+    const NumberSymbols symbols = numberSymbolsOf(QLocale(locale));
+    for (const QString &variant : readAlike(source, symbols)) {
+        QString whyNot;
+        QVERIFY2(sameAdvice(Scale::Celsius, source, variant, symbols, &whyNot), qPrintable(whyNot));
+    }
+}
+
+// The same on random short texts of what makes advice differ, under every
+// locale Qt knows, one random variant of each kind at a time.
+void TestFailureExplanation::sameAdviceForRandomTextsReadAlike()
+{
+    static const char16_t *const pieces[] = {u"0", u"1", u"5", u"000", u"\uFF13", u"\u0663", u".",
+        u",", u"\uFF0E", u"\uFF0C", u"-", u"+", u"E", u" ", u"\u00A0", u"x", u"\u00AD", u"\u200B"};
+    QRandomGenerator random(22);
+    const QList<QLocale> locales
+        = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    int variants = 0;
+    int withSeparatorAdvice = 0;
+    for (const QLocale &locale : locales) {
+        const NumberSymbols symbols = numberSymbolsOf(locale);
+        for (int i = 0; i < 10; ++i) {
+            QString text;
+            for (int count = random.bounded(8); count > 0; --count)
+                text += QString::fromUtf16(
+                    pieces[random.bounded(static_cast<quint32>(std::size(pieces)))]);
+            const ConversionResult failure = convertReading(u16View(text), Scale::Celsius, symbols);
+            if (!failure.ok() && !diagnoseFailure(text, failure, symbols).typedSeparator.isEmpty())
+                ++withSeparatorAdvice;
+            for (const QString &variant : readAlike(text, symbols, &random)) {
+                ++variants;
+                QString whyNot;
+                QVERIFY2(sameAdvice(Scale::Celsius, text, variant, symbols, &whyNot),
+                    qPrintable(locale.name() + QStringLiteral(": ") + whyNot));
+            }
+        }
+    }
+    // Enough of them are advised on a separator, and each is tried in
+    // several forms.
+    QVERIFY2(withSeparatorAdvice > 200, qPrintable(QString::number(withSeparatorAdvice)));
+    QVERIFY2(variants > 20 * withSeparatorAdvice, qPrintable(QString::number(variants)));
 }
 
 // 38 letters and an emoji with a skin tone (two surrogate pairs): the cut at
