@@ -65,13 +65,23 @@ void TestAccessibility::controls_data()
     QTest::addColumn<QString>("object");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "Celsius";
-    QTest::newRow("Label2") << "Label2" << QAccessible::StaticText << "Fahrenheit";
-    QTest::newRow("txtC") << "txtC" << QAccessible::EditableText << "Celsius";
-    QTest::newRow("txtF") << "txtF" << QAccessible::EditableText << "Fahrenheit";
-    QTest::newRow("cmdC2F") << "cmdC2F" << QAccessible::Button << "Convert Celsius to Fahrenheit";
-    QTest::newRow("cmdF2C") << "cmdF2C" << QAccessible::Button << "Convert Fahrenheit to Celsius";
-    QTest::newRow("Command3") << "Command3" << QAccessible::Button << "Quit";
+    // A description equal to the name is not said again (Orca drops it).
+    QTest::addColumn<QString>("description");
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "Celsius"
+                            << "";
+    QTest::newRow("Label2") << "Label2" << QAccessible::StaticText << "Fahrenheit"
+                            << "";
+    QTest::newRow("txtC") << "txtC" << QAccessible::EditableText << "Celsius"
+                          << "Celsius";
+    QTest::newRow("txtF") << "txtF" << QAccessible::EditableText << "Fahrenheit"
+                          << "Fahrenheit";
+    QTest::newRow("cmdC2F") << "cmdC2F" << QAccessible::Button << "Convert Celsius to Fahrenheit"
+                            << "Convert Celsius to Fahrenheit";
+    QTest::newRow("cmdF2C") << "cmdF2C" << QAccessible::Button << "Convert Fahrenheit to Celsius"
+                            << "Convert Fahrenheit to Celsius";
+    // Named by its caption, for voice control; what it does is its description.
+    QTest::newRow("Command3") << "Command3" << QAccessible::Button << "Quit"
+                              << "Closes Zelmora";
 }
 
 void TestAccessibility::controls()
@@ -79,6 +89,7 @@ void TestAccessibility::controls()
     QFETCH(QString, object);
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
+    QFETCH(QString, description);
 
     // Found by walking down from the window, as a screen reader does.
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
@@ -93,6 +104,7 @@ void TestAccessibility::controls()
     QVERIFY(found);
     QCOMPARE(found->role(), role);
     QCOMPARE(found->text(QAccessible::Name), name);
+    QCOMPARE(found->text(QAccessible::Description), description);
     QVERIFY(!found->state().invisible);
     QCOMPARE(found->parent()->object(), m_form.get());
 }

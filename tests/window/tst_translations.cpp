@@ -12,6 +12,7 @@
 #include "localesymbols.h"
 #include "translations.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -294,6 +295,16 @@ void TestTranslations::windowStaysAsLaidOut()
         else if (auto *field = qobject_cast<QLineEdit *>(control))
             QCOMPARE(field->text(), caption);
     }
+    // Quit keeps its caption as its name, so that voice control finds it; what
+    // it does is said in the language.
+    auto *quit = form.findChild<QPushButton *>(QStringLiteral("Command3"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(quit)->text(QAccessible::Name),
+        QStringLiteral("Quit"));
+    const QString quitDescription = translationIn(readCatalogue(language),
+        QStringLiteral("zelmora::Form1"), QStringLiteral("Closes Zelmora"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(quit)->text(QAccessible::Description),
+        quitDescription);
+    QCOMPARE(quit->toolTip(), quitDescription);
     // > is drawn as > in every direction, pixel for pixel.
     const QImage arrow = form.findChild<QPushButton *>(QStringLiteral("cmdC2F"))->grab().toImage();
     if (arrow != m_arrowLeftToRight) {
