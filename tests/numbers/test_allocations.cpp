@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -118,10 +117,10 @@ TEST(Allocations, APressAllocatesOnlyItsText)
 {
     for (const PressRow &row : pressRows) {
         SCOPED_TRACE(row.name);
-        std::optional<ConversionResult> result;
+        std::size_t written = 0;
         const Allocations made = allocationsOf(
-            [&] { result.emplace(convertReading(row.text, row.from, row.symbols)); });
-        EXPECT_EQ(made.bytes, heapOf(result->text().size()));
+            [&] { written = convertReading(row.text, row.from, row.symbols).text().size(); });
+        EXPECT_EQ(made.bytes, heapOf(written));
         EXPECT_EQ(made.count, made.bytes == 0 ? 0 : 1);
     }
 }
@@ -139,8 +138,8 @@ TEST(Allocations, ReadingAllocatesNothing)
 // The counting itself: a string too long for its own buffer is seen.
 TEST(Allocations, TheCountSeesAnAllocation)
 {
-    std::optional<std::u16string> text;
-    const Allocations made = allocationsOf([&] { text.emplace(40, u'x'); });
+    std::u16string text;
+    const Allocations made = allocationsOf([&] { text.assign(40, u'x'); });
     EXPECT_EQ(made.count, 1);
     EXPECT_EQ(made.bytes, heapOf(40));
 }
