@@ -6,6 +6,7 @@ the rest is the field's text in UTF-16LE."""
 import hashlib
 import pathlib
 import re
+import sys
 
 C, DE, SV, AR, FA, HE = range(6)
 C2F, F2C = 0, 1
@@ -68,7 +69,8 @@ for form in character_set("fullWidthForms"):
 for zero in character_set("digitZeros"):
     seeds.append((C, C2F, "".join(chr(zero + digit) for digit in (3, 6)) + "." + chr(zero + 6)))
 
-out = pathlib.Path(__file__).with_name("corpus")
+# Into fuzz/corpus, or the folder given (to compare with fuzz/corpus).
+out = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).with_name("corpus")
 out.mkdir(exist_ok=True)
 for locale, arrow, text in seeds:
     data = bytes([locale, arrow]) + text.encode("utf-16-le", "surrogatepass")

@@ -4,8 +4,10 @@
 // The sets of characters the reader knows besides the locale's symbols, each
 // written here and nowhere else: the reader draws on them, and so do the
 // tests, their samples (tests/numbers/samples.h) and the fuzz seeds
-// (fuzz/make_corpus.py reads this file; keep one list per array). Every list
-// is in ascending order.
+// (fuzz/make_corpus.py reads this file; keep one list per array, and run it
+// again after a change: the test seed_corpus_is_current says so). Every list
+// is in ascending order. tests/window/tst_charactersets.cpp holds each set to
+// what its comment says, by Qt's Unicode data.
 
 namespace zelmora::characters {
 
@@ -22,7 +24,8 @@ inline constexpr char32_t blanks[] = {
 };
 
 // The invisible characters that a paste from a web page or a PDF brings
-// along, ignored anywhere in a reading and in the locale's symbols.
+// along, ignored anywhere in a reading and in the locale's symbols: format
+// characters (category Cf) that say nothing by themselves.
 inline constexpr char32_t ignored[] = {
     0x00AD,                                 // soft hyphen
     0x061C,                                 // Arabic letter mark

@@ -43,6 +43,7 @@ constexpr char32_t endOfText = 0x110000;
 // not a decimal digit. Every run is ten code points long.
 char32_t digitZeroOf(char32_t c) noexcept
 {
+    static_assert(characters::digitZeros[0] == U'0', "ASCII is the first script, looked at first");
     if (c - U'0' < 10)
         return U'0';
     if (c < characters::digitZeros[1])
@@ -66,10 +67,20 @@ char32_t foldFullWidth(char32_t c) noexcept
     return c;
 }
 
+// No blank lies between the space and the next line, which lets isBlank turn
+// away the printable ASCII of a number in one look.
+constexpr bool noBlankBetween(char32_t after, char32_t before)
+{
+    return std::ranges::none_of(
+        characters::blanks, [&](char32_t c) { return c > after && c < before; });
+}
+static_assert(noBlankBetween(0x20, 0x85));
+
 bool isBlank(char32_t c) noexcept
 {
     // The printable ASCII of a number, and the end, in one or two looks.
     constexpr char32_t lastBlank = std::ranges::max(characters::blanks);
+    static_assert(endOfText > lastBlank);
     if ((c > 0x20 && c < 0x85) || c > lastBlank)
         return false;
     return std::ranges::find(characters::blanks, c) != std::end(characters::blanks);
@@ -672,6 +683,8 @@ std::u16string numberToText(double value, const NumberSymbols &symbols)
     if (point == 0)
         return text;
     const std::u16string_view decimalPoint = symbols.decimalPoint;
+    // Without one, 1.5 would be written "15" (numberSymbolsOf never gives one).
+    assert(!decimalPoint.empty());
     if (decimalPoint.size() == 1)
         text[point] = decimalPoint.front();
     else // a separator of another length (no locale of Qt has one) takes the room it needs

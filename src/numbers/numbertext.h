@@ -23,7 +23,8 @@ namespace zelmora {
 // characters alone, matches nothing. Where a reading could be taken either
 // way, the grammar's order decides, the same for every text: a digit before
 // a decimal separator that starts with one, '-', U+2212 and '+' before the
-// locale's signs, 'E' and 'e' before its exponential symbol.
+// locale's signs, 'E' and 'e' before its exponential symbol. numberToText
+// needs a decimal separator that is not empty.
 struct NumberSymbols {
     std::u16string decimalPoint {u"."};
     std::u16string negativeSign {u"-"};
@@ -31,19 +32,17 @@ struct NumberSymbols {
     std::u16string exponential {u"E"};
 };
 
-// Reads a degree value, as a person types or pastes it. Accepted:
-// - blanks before and after (characters::blanks, in charactersets.h);
+// Reads a degree value, as a person types or pastes it. The sets of
+// characters named here are in charactersets.h, and only there. Accepted:
+// - blanks before and after (characters::blanks);
 // - one leading sign: '+', '-', U+2212 MINUS SIGN, the locale's own, or the
 //   full-width '+' and '-';
-// - decimal digits of any one script that Unicode knows (characters::digitZeros:
-//   ASCII, Arabic-Indic, Devanagari, full-width and the rest of category Nd),
-//   all digits of the number from the same script;
+// - decimal digits of any one script that Unicode knows
+//   (characters::digitZeros), all digits of the number from the same script;
 // - the locale's decimal separator, or its full-width form;
 // - an exponent part introduced by 'E', 'e', their full-width forms or the
 //   locale's exponential symbol;
-// - invisible characters (characters::ignored: bidirectional marks,
-//   zero-width space and joiners, word joiner, byte order mark, soft hyphen)
-//   anywhere: ignored.
+// - invisible characters (characters::ignored) anywhere: ignored.
 // The full-width forms read as ASCII are characters::fullWidthForms.
 // The value is the double nearest to the decimal number, however many digits
 // and however long an exponent it has; one too small for a double reads as a

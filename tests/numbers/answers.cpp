@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #if defined(_WIN32)
@@ -81,9 +82,11 @@ std::string answer(const NumberResult &result)
 
 std::string answer(const ConversionResult &result)
 {
-    return result.ok() ? utf8(result.text())
-                       : "error " + std::to_string(int(result.error())) + " at stage "
-            + std::to_string(int(*result.failedStage()));
+    if (result.ok())
+        return utf8(result.text());
+    const std::optional<ConversionStage> stage = result.failedStage();
+    return "error " + std::to_string(int(result.error())) + " at stage "
+        + (stage ? std::to_string(int(*stage)) : "none");
 }
 
 // Shown whole up to 80 characters, else its length and both ends.

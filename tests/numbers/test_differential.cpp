@@ -233,11 +233,11 @@ TEST_F(Differential, ReadingMatchesStrtod)
 
 #endif
 
-// A text is walked unit by unit and, where that refuses it, by code point:
-// the same random decimals read with a zero-width space in front (which
-// sends them the second way) give the same answer, bit for bit. Needs no reference,
-// so it runs on every target.
-TEST_F(Differential, AsciiAndCodePointWalksAgree)
+// The walk takes a unit below U+00AD as it is, in one look, and steps off
+// that path to decode anything else: the same random decimals read with a
+// zero-width space in front (which the walk decodes, then skips) give the
+// same answer, bit for bit. Needs no reference, so it runs on every target.
+TEST_F(Differential, FastPathAndDecodingAgree)
 {
     Random random(seed + 4);
     const NumberSymbols *const locales[] = {&cLocale, &germany, &sweden, &israel};

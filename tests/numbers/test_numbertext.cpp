@@ -520,4 +520,17 @@ TEST(NumberToText, Rows)
     }
 }
 
+// Without a decimal separator, 1.5 would be written "15": outside the
+// contract, and a debug build stops on it.
+TEST(NumberToTextDeathTest, EmptyDecimalSeparator)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are off in this build";
+#else
+    NumberSymbols symbols;
+    symbols.decimalPoint.clear();
+    EXPECT_DEATH(static_cast<void>(numberToText(1.5, symbols)), "decimalPoint");
+#endif
+}
+
 } // namespace

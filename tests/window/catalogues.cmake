@@ -16,17 +16,25 @@ execute_process(COMMAND "${LUPDATE}" -silent -no-obsolete -locations none ${sour
 if(NOT status EQUAL 0)
     message(FATAL_ERROR "lupdate failed (${status})")
 endif()
+include(${CMAKE_CURRENT_LIST_DIR}/../common/difference.cmake)
 set(stale "")
+set(differences "")
 foreach(catalogue IN LISTS catalogues)
     get_filename_component(name "${catalogue}" NAME)
     file(READ "${catalogue}" before)
     file(READ "${WORK}/${name}" after)
     if(NOT before STREQUAL after)
         list(APPEND stale "${name}")
+        zelmora_difference("${catalogue}" "${WORK}/${name}" difference)
+        string(APPEND differences "${difference}")
     endif()
 endforeach()
 if(stale)
-    message(FATAL_ERROR "Out of date with the sources: ${stale}. Run: cmake --build <build> "
-        "--target update_translations, then translate what it marks unfinished.")
+    # lupdate also writes some characters its own way (a typed no-break
+    # space as &#xa0;), which is a difference with nothing to translate.
+    message(FATAL_ERROR "Out of date with the sources: ${stale}. What a refresh changes:\n"
+        "${differences}Run: cmake --build <build> --target update_translations, then translate "
+        "what it marks unfinished, if anything: lupdate also rewrites what it normalises, such "
+        "as a typed no-break space, which it writes as &#xa0;.")
 endif()
 message(STATUS "all catalogues are current")

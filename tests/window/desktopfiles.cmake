@@ -1,9 +1,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry and the AppStream metainfo: valid, and in every language
-# of the program's catalogues. Run as:
-#   cmake -DDESKTOP=<.desktop> -DMETAINFO=<.metainfo.xml> -DLANGUAGES=<a,b,...>
+# of the program's catalogues. Made here from data/ as data/CMakeLists.txt
+# makes them, so that an edit is checked before the next build. Run as:
+#   cmake -DDATA=<data> -DCHANGELOG=<CHANGELOG> -DAPP_ID=<id> -DHOMEPAGE_URL=<url>
+#         -DSCREENSHOT_URL=<url> -DWORK=<scratch folder> -DLANGUAGES=<a,b,...>
 #         [-DDESKTOP_FILE_VALIDATE=<tool>] [-DAPPSTREAMCLI=<tool>] -P desktopfiles.cmake
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/Changelog.cmake)
+zelmora_read_changelog("${CHANGELOG}")
+set(ZELMORA_APP_ID "${APP_ID}")
+set(PROJECT_HOMEPAGE_URL "${HOMEPAGE_URL}")
+set(ZELMORA_SCREENSHOT_URL "${SCREENSHOT_URL}")
+set(DESKTOP "${WORK}/${APP_ID}.desktop")
+set(METAINFO "${WORK}/${APP_ID}.metainfo.xml")
+configure_file("${DATA}/${APP_ID}.desktop" "${DESKTOP}" @ONLY)
+configure_file("${DATA}/${APP_ID}.metainfo.xml.in" "${METAINFO}" @ONLY)
 set(failures "")
 
 if(DESKTOP_FILE_VALIDATE)
