@@ -213,9 +213,13 @@ TEST(TextToNumber, Rows)
     }
 }
 
-std::u16string repeated(std::size_t count, char16_t c)
+// `count` copies of `c` after `prefix`, built by appending: GCC 12 takes a
+// prefix put in front of a long string for an overlapping copy in Release.
+std::u16string repeated(std::size_t count, char16_t c, std::u16string_view prefix = {})
 {
-    return {count, c, std::allocator<char16_t> {}};
+    std::u16string text(prefix);
+    text.append(count, c);
+    return text;
 }
 
 // Texts far longer than the field lets a user type: digit positions and
@@ -230,15 +234,15 @@ TEST(TextToNumber, VeryLongReadings)
     };
     const LongRow rows[] = {
         {"900 digits", repeated(900, u'1') + u"E-850", 1.1111111111111111e49, ok},
-        {"a million leading zeros", u"0." + repeated(1'000'001, u'0') + u"1E+1000002", 1, ok},
-        {"a million whole digits", u"1" + repeated(1'000'001, u'0') + u"E-1000001", 1, ok},
+        {"a million leading zeros", repeated(1'000'001, u'0', u"0.") + u"1E+1000002", 1, ok},
+        {"a million whole digits", repeated(1'000'001, u'0', u"1") + u"E-1000001", 1, ok},
         {"50,000 nines", repeated(50'000, u'9') + u"E-49999", 10, ok},
         {"50,000 full-width digits",
             repeated(50'000, u'\uFF11') + u"\uFF25-\uFF15\uFF10\uFF10\uFF10\uFF10", 1.0 / 9, ok},
-        {"a sticky digit after 40,000 zeros", u"1." + repeated(40'000, u'0') + u"1", 1, ok},
+        {"a sticky digit after 40,000 zeros", repeated(40'000, u'0', u"1.") + u"1", 1, ok},
         {"400 nines", repeated(400, u'9'), 0, overflow},
-        {"a 40,000-digit exponent", u"1E" + repeated(40'000, u'9'), 0, overflow},
-        {"a 40,000-digit negative exponent", u"1E-" + repeated(40'000, u'9'), 0, ok},
+        {"a 40,000-digit exponent", repeated(40'000, u'9', u"1E"), 0, overflow},
+        {"a 40,000-digit negative exponent", repeated(40'000, u'9', u"1E-"), 0, ok},
     };
     for (const LongRow &row : rows) {
         SCOPED_TRACE(row.name);
