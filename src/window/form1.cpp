@@ -10,11 +10,13 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <new>
@@ -102,18 +104,52 @@ Control *controlOf(const std::array<QWidget *, form1Layout.size()> &controls)
 
 } // namespace
 
-QString form1FontFamily()
+namespace {
+
+QString installedFontFamily()
 {
     // "MS Sans Serif" is a Windows face; elsewhere the nearest sans serif
     // faces with the same proportions stand in for it, in this order.
-    QString face = fromView(form1FontFace);
+    const QString face = fromView(form1FontFace);
     if (QFont::substitutes(face).isEmpty()) {
         QFont::insertSubstitutions(face,
             {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
                 QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
                 QStringLiteral("DejaVu Sans")});
     }
+    // Asked for by a name that is not installed, the toolkit would search its
+    // fallbacks through fontconfig again for every size and weight before it
+    // tried the substitutes; the one it would settle on is found here once.
+    // The list names a face shared by several foundries as "Face [foundry]".
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&installed](const QString &family) {
+        return std::any_of(installed.begin(), installed.end(), [&family](const QString &name) {
+            return name.compare(family, Qt::CaseInsensitive) == 0
+                || (name.startsWith(family, Qt::CaseInsensitive)
+                    && name.sliced(family.size()).startsWith(QLatin1StringView(" [")));
+        });
+    };
+    if (isInstalled(face))
+        return face;
+    for (const QString &standIn : QFont::substitutes(face)) {
+        if (isInstalled(standIn))
+            return standIn;
+    }
+    // None is installed: the face by its own name, the toolkit's choice.
     return face;
+}
+
+} // namespace
+
+QString form1FontFamily()
+{
+    static const QString family = installedFontFamily();
+    return family;
+}
+
+QFont form1RegularFont()
+{
+    return controlFont(regular12);
 }
 
 Form1::Form1(QWidget *parent) : QWidget(parent)
