@@ -16,7 +16,6 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include <algorithm>
 #include <array>
 #include <exception>
 #include <new>
@@ -102,10 +101,6 @@ Control *controlOf(const std::array<QWidget *, form1Layout.size()> &controls)
     return static_cast<Control *>(controls[row]);
 }
 
-} // namespace
-
-namespace {
-
 QString installedFontFamily()
 {
     // "MS Sans Serif" is a Windows face; elsewhere the nearest sans serif
@@ -119,21 +114,21 @@ QString installedFontFamily()
     }
     // Asked for by a name that is not installed, the toolkit would search its
     // fallbacks through fontconfig again for every size and weight before it
-    // tried the substitutes; the one it would settle on is found here once.
-    // The list names a face shared by several foundries as "Face [foundry]".
+    // tried the substitutes; the one it would settle on is found here once,
+    // spelled as installed (the substitutes are kept in lower case). The list
+    // names a face that several foundries make as "Face [foundry]".
     const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [&installed](const QString &family) {
-        return std::any_of(installed.begin(), installed.end(), [&family](const QString &name) {
-            return name.compare(family, Qt::CaseInsensitive) == 0
-                || (name.startsWith(family, Qt::CaseInsensitive)
-                    && name.sliced(family.size()).startsWith(QLatin1StringView(" [")));
-        });
+    const auto installedName = [&installed](const QString &family) {
+        for (const QString &name : installed) {
+            const QString withoutFoundry = name.section(QLatin1StringView(" ["), 0, 0);
+            if (withoutFoundry.compare(family, Qt::CaseInsensitive) == 0)
+                return withoutFoundry;
+        }
+        return QString();
     };
-    if (isInstalled(face))
-        return face;
-    for (const QString &standIn : QFont::substitutes(face)) {
-        if (isInstalled(standIn))
-            return standIn;
+    for (const QString &family : QStringList(face) + QFont::substitutes(face)) {
+        if (const QString name = installedName(family); !name.isEmpty())
+            return name;
     }
     // None is installed: the face by its own name, the toolkit's choice.
     return face;
