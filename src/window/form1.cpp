@@ -105,7 +105,7 @@ QString installedFontFamily()
 {
     // "MS Sans Serif" is a Windows face; elsewhere the nearest sans serif
     // faces with the same proportions stand in for it, in this order.
-    const QString face = fromView(form1FontFace);
+    QString face = fromView(form1FontFace);
     if (QFont::substitutes(face).isEmpty()) {
         QFont::insertSubstitutions(face,
             {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Liberation Sans"),
@@ -120,14 +120,14 @@ QString installedFontFamily()
     const QStringList installed = QFontDatabase::families();
     const auto installedName = [&installed](const QString &family) {
         for (const QString &name : installed) {
-            const QString withoutFoundry = name.section(QLatin1StringView(" ["), 0, 0);
+            QString withoutFoundry = name.section(QLatin1StringView(" ["), 0, 0);
             if (withoutFoundry.compare(family, Qt::CaseInsensitive) == 0)
                 return withoutFoundry;
         }
         return QString();
     };
     for (const QString &family : QStringList(face) + QFont::substitutes(face)) {
-        if (const QString name = installedName(family); !name.isEmpty())
+        if (QString name = installedName(family); !name.isEmpty())
             return name;
     }
     // None is installed: the face by its own name, the toolkit's choice.
