@@ -5,10 +5,58 @@
 #include "translations.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+
+namespace {
+
+// Gives the application its window icon once `window` has painted itself for
+// the first time, so that reading the PNGs does not delay that paint: a window
+// manager shows the icon, if at all, only once the window is up.
+class WindowIconAfterFirstPaint : public QObject {
+public:
+    explicit WindowIconAfterFirstPaint(QWidget &window) : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so that it runs once this paint has reached the screen.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QApplication::setWindowIcon(windowIcon());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    static QIcon windowIcon()
+    {
+        // Read as PNG and nothing else: guessing the format would load every
+        // image plugin there is, for an icon.
+        QIcon icon;
+        for (const int size : {ZELMORA_WINDOW_ICON_SIZES}) {
+            QImageReader reader(
+                QStringLiteral(":/icons/%1x%1/apps/" ZELMORA_APP_ID ".png").arg(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+        return icon;
+    }
+};
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -19,25 +67,19 @@ int main(int argc, char *argv[])
     zelmora::installTranslations(application);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral(ZELMORA_APP_ID));
-    // The window's face for everything, the error report included, at the
-    // toolkit's size: no second face is loaded for text that is replaced
-    // before it is ever drawn.
-    QFont font = QApplication::font();
-    font.setFamily(zelmora::form1FontFamily());
-    QApplication::setFont(font);
-    // Read as PNG and nothing else: guessing the format would load every
-    // image plugin there is, for an icon.
-    QIcon icon;
-    for (const int size : {ZELMORA_WINDOW_ICON_SIZES}) {
-        QImageReader reader(
-            QStringLiteral(":/icons/%1x%1/apps/" ZELMORA_APP_ID ".png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    QApplication::setWindowIcon(icon);
+    // The application's font is the fields' own (each field lays out its text
+    // once in it while it is made), so no face is loaded that nothing draws.
+    // The report, tooltips and a field's context menu keep the toolkit's size,
+    // in the window's face.
+    QFont toolkitSize = QApplication::font();
+    toolkitSize.setFamily(zelmora::form1FontFamily());
+    QApplication::setFont(zelmora::form1RegularFont());
+    for (const char *className : {"QMessageBox", "QTipLabel", "QMenu"})
+        QApplication::setFont(toolkitSize, className);
 
     zelmora::Form1 form;
     zelmora::reportFailuresOf(form);
+    new WindowIconAfterFirstPaint(form);
     form.show();
     return QApplication::exec();
 }

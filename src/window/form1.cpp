@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -101,9 +102,7 @@ Control *controlOf(const std::array<QWidget *, form1Layout.size()> &controls)
     return static_cast<Control *>(controls[row]);
 }
 
-} // namespace
-
-QString form1FontFamily()
+QString installedFontFamily()
 {
     // "MS Sans Serif" is a Windows face; elsewhere the nearest sans serif
     // faces with the same proportions stand in for it, in this order.
@@ -114,7 +113,39 @@ QString form1FontFamily()
                 QStringLiteral("Arimo"), QStringLiteral("Arial"), QStringLiteral("Helvetica"),
                 QStringLiteral("DejaVu Sans")});
     }
+    // Asked for by a name that is not installed, the toolkit would search its
+    // fallbacks through fontconfig again for every size and weight before it
+    // tried the substitutes; the one it would settle on is found here once,
+    // spelled as installed (the substitutes are kept in lower case). The list
+    // names a face that several foundries make as "Face [foundry]".
+    const QStringList installed = QFontDatabase::families();
+    const auto installedName = [&installed](const QString &family) {
+        for (const QString &name : installed) {
+            QString withoutFoundry = name.section(QLatin1StringView(" ["), 0, 0);
+            if (withoutFoundry.compare(family, Qt::CaseInsensitive) == 0)
+                return withoutFoundry;
+        }
+        return QString();
+    };
+    for (const QString &family : QStringList(face) + QFont::substitutes(face)) {
+        if (QString name = installedName(family); !name.isEmpty())
+            return name;
+    }
+    // None is installed: the face by its own name, the toolkit's choice.
     return face;
+}
+
+} // namespace
+
+QString form1FontFamily()
+{
+    static const QString family = installedFontFamily();
+    return family;
+}
+
+QFont form1RegularFont()
+{
+    return controlFont(regular12);
 }
 
 Form1::Form1(QWidget *parent) : QWidget(parent)

@@ -12,8 +12,15 @@ namespace zelmora {
 
 class ResultAnnouncer;
 
-// The face the window's fonts ask for, its substitutes registered with Qt.
+// The face the window's fonts ask for, by a name that is installed: the
+// layout table's face where it is, else the first of its stand-ins that is
+// (registered with Qt as the face's substitutes). Looked up once; needs the
+// application object.
 [[nodiscard]] QString form1FontFamily();
+
+// The font of the window's plain text (the fields and Quit): that face at
+// 12 pt, regular.
+[[nodiscard]] QFont form1RegularFont();
 
 // The converter window: a Celsius and a Fahrenheit field, > and < between
 // them, and Quit. Built from the table in form1layout.h.

@@ -136,7 +136,7 @@ void TestForm1::controls()
     QCOMPARE(text, caption);
 
     const QFont font = widget->font();
-    QCOMPARE(font.family(), QStringLiteral("MS Sans Serif"));
+    QCOMPARE(font.family(), zelmora::form1FontFamily());
     QCOMPARE(font.pointSizeF(), pointSize);
     QCOMPARE(font.weight(), bold ? QFont::Bold : QFont::Normal);
     QVERIFY(!font.italic() && !font.underline() && !font.strikeOut());
@@ -147,6 +147,16 @@ void TestForm1::controls()
         QFont::substitutes(QStringLiteral("MS Sans Serif")).contains(resolved, Qt::CaseInsensitive)
             || resolved == QStringLiteral("MS Sans Serif"),
         qPrintable(resolved));
+    // The face is asked for by a name that is installed: the face drawn is
+    // the face asked for, and the one the toolkit itself would have settled on
+    // for "MS Sans Serif" at this size and weight.
+    QCOMPARE(resolved, font.family());
+    QFont asked(QStringLiteral("MS Sans Serif"));
+    asked.setStyleHint(QFont::SansSerif);
+    asked.setPointSizeF(pointSize);
+    asked.setWeight(font.weight());
+    QCOMPARE(QFontInfo(asked).family(), resolved);
+    QCOMPARE(QFontInfo(asked).styleName(), QFontInfo(font).styleName());
 }
 
 void TestForm1::controlsDoNotOverlap()
