@@ -1,18 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startupmessages.h"
 
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLibrary>
-#include <QList>
 #include <QPluginLoader>
-#include <QString>
-#include <QStringList>
-#include <QtGlobal>
 
 #include <dlfcn.h>
 #include <sys/socket.h>
@@ -112,17 +107,12 @@ Fault waylandFault()
 {
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return {}; // a socket handed over by the compositor
+    // WAYLAND_DISPLAY (wayland-0 by default), in XDG_RUNTIME_DIR unless it is
+    // a full path.
     QString path = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    if (!path.startsWith(u'/')) {
-        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-        if (runtime.isEmpty()) {
-            return {QStringLiteral(
-                "no Wayland compositor can be found, XDG_RUNTIME_DIR is not set (%1)")
-                        .arg(setting("WAYLAND_DISPLAY"))};
-        }
-        path = runtime + u'/' + path;
-    }
-    if (listens(QFile::encodeName(path), false))
+    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !path.startsWith(u'/'))
+        path = runtime.isEmpty() ? setting("XDG_RUNTIME_DIR") : runtime + u'/' + path;
+    if (path.startsWith(u'/') && listens(QFile::encodeName(path), false))
         return {};
     return {
         QStringLiteral("no Wayland compositor at %1 (%2)").arg(setting("WAYLAND_DISPLAY"), path)};
