@@ -132,8 +132,8 @@ bool localSocketOf(std::string_view addresses, sockaddr_un &socket, socklen_t &l
 
 // Whether a bus that accepts connections at `address` leaves them unanswered:
 // it is asked to authenticate, as every client first does, and any answer at
-// all will do. A bus that is not there, or not local, is the toolkit's to
-// meet: it fails at once.
+// all will do; no answer within the time limit is a stalled bus. A bus that is not there, or not
+// local, is the toolkit's to meet: it fails at once.
 bool busDoesNotAnswer(std::string_view address)
 {
     sockaddr_un socket {};
@@ -154,11 +154,11 @@ bool busDoesNotAnswer(std::string_view address)
             hello += hex;
         }
         hello += "\r\n";
+        // An answer, or the connection closed, shows a bus that is not stuck.
         pollfd answer {fd, POLLIN, 0};
-        char reply[64];
         stalled = ::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL)
-                != static_cast<ssize_t>(hello.size())
-            || ::poll(&answer, 1, answerTimeoutMs) != 1 || ::recv(fd, reply, sizeof reply, 0) <= 0;
+                == static_cast<ssize_t>(hello.size())
+            && ::poll(&answer, 1, answerTimeoutMs) == 0;
     } else {
         // A listening socket whose queue is full: nobody takes connections.
         stalled = errno == EAGAIN;
