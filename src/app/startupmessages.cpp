@@ -118,14 +118,17 @@ Fault waylandFault()
         QStringLiteral("no Wayland compositor at %1 (%2)").arg(setting("WAYLAND_DISPLAY"), path)};
 }
 
-// The platform plugins installed where the toolkit looks for them, by the key
-// their metadata gives (read from the file; nothing is loaded).
-QList<std::pair<QString, QString>> installedPlatformPlugins()
+// The fault of the platform `key`: no plugin of that name where the toolkit
+// looks for them (its library paths, QT_QPA_PLATFORM_PLUGIN_PATH and
+// -platformpluginpath), a plugin the dynamic loader refuses, or no display
+// for it; no text where none is found. A plugin's key is the one its
+// metadata gives, read from the file without loading it.
+Fault pluginFault(const QString &key, const QString &asked)
 {
     QStringList folders {pluginPathArgument, qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")};
     for (const QString &path : QCoreApplication::libraryPaths())
         folders.append(path + QStringLiteral("/platforms"));
-    QList<std::pair<QString, QString>> plugins;
+    QStringList keys;
     for (const QString &folder : std::as_const(folders)) {
         const QDir dir(folder);
         for (const QString &name : folder.isEmpty() ? QStringList() : dir.entryList(QDir::Files)) {
@@ -137,38 +140,26 @@ QList<std::pair<QString, QString>> installedPlatformPlugins()
                         .startsWith(
                             QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
                 continue;
-            const QJsonValue keys = metaData.value(QStringLiteral("MetaData"))
-                                        .toObject()
-                                        .value(QStringLiteral("Keys"));
-            for (const auto &key : keys.toArray())
-                plugins.append({key.toString(), file});
+            for (const auto &each :
+                metaData.value(QStringLiteral("MetaData"))[QStringLiteral("Keys")].toArray()) {
+                if (each.toString().compare(key, Qt::CaseInsensitive) != 0) {
+                    keys.append(each.toString());
+                    continue;
+                }
+                // The dynamic loader's own reason, asked afresh: the toolkit
+                // keeps none for a plugin it failed to load.
+                if (::dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL)
+                    == nullptr) {
+                    return {QStringLiteral("the Qt platform plugin \"%1\" is installed but "
+                                           "cannot be loaded: %2")
+                                .arg(key, QString::fromLocal8Bit(::dlerror())),
+                        false};
+                }
+                if (key.compare(QLatin1StringView("xcb"), Qt::CaseInsensitive) == 0)
+                    return x11Fault();
+                return key.startsWith(QLatin1StringView("wayland")) ? waylandFault() : Fault();
+            }
         }
-    }
-    return plugins;
-}
-
-// The fault of the platform `key`: its plugin missing or refused by the
-// loader, or no display for it; empty where none is found.
-Fault pluginFault(const QString &key, const QString &asked)
-{
-    const auto installed = installedPlatformPlugins();
-    QStringList keys;
-    for (const auto &[pluginKey, file] : installed) {
-        if (pluginKey.compare(key, Qt::CaseInsensitive) != 0) {
-            keys.append(pluginKey);
-            continue;
-        }
-        // The dynamic loader's own reason, asked afresh: the toolkit keeps none
-        // for a plugin it failed to load.
-        if (::dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL) == nullptr) {
-            return {QStringLiteral(
-                        "the Qt platform plugin \"%1\" is installed but cannot be loaded: %2")
-                        .arg(key, QString::fromLocal8Bit(::dlerror())),
-                false};
-        }
-        if (key.compare(QLatin1StringView("xcb"), Qt::CaseInsensitive) == 0)
-            return x11Fault();
-        return key.startsWith(QLatin1StringView("wayland")) ? waylandFault() : Fault();
     }
     keys.sort();
     keys.removeDuplicates();
