@@ -18,8 +18,8 @@
 #include <string>
 #include <string_view>
 
-// Qt's AT-SPI bridge (checked in Qt 6.4 and 6.8) connects to the accessibility
-// bus synchronously while QApplication is made: to AT_SPI_BUS_ADDRESS where
+// Qt's AT-SPI bridge (Qt 6.4, as seen here; 6.8's does the same) connects to
+// the accessibility bus synchronously while QApplication is made: to AT_SPI_BUS_ADDRESS where
 // that is set, else on X11 to the bus the root window's AT_SPI_BUS property
 // names. A bus that accepts the connection and never answers holds the
 // program there for good, before its window exists. The bridge takes
