@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "accessibilitybus.h"
 #include "errorreport.h"
 #include "form1.h"
 #include "startupmessages.h"
@@ -60,6 +61,7 @@ private:
 
 int main(int argc, char *argv[])
 {
+    zelmora::setAsideStalledAccessibilityBus(argc, argv);
     zelmora::holdStartupMessages(argc, argv);
     QApplication application(argc, argv);
     zelmora::releaseStartupMessages();

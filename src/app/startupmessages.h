@@ -9,10 +9,16 @@ namespace zelmora {
 // reinstalling. Instead the program says what went wrong in one line and
 // exits with status 1. `argc` and `argv` are the program's, for the platform
 // the toolkit will be asked for.
+#ifdef ZELMORA_STARTUP_GUARDS
 void holdStartupMessages(int argc, const char *const *argv);
 
 // The toolkit has started: the messages held are passed on as they came, and
 // every later one goes straight through.
 void releaseStartupMessages();
+#else
+// Where the guards do not apply (src/app/CMakeLists.txt), they do nothing.
+inline void holdStartupMessages(int, const char *const *) { }
+inline void releaseStartupMessages() { }
+#endif
 
 } // namespace zelmora

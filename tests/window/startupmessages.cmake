@@ -15,13 +15,14 @@ file(CHMOD "${WORK}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
 # Runs the program with nothing of the caller's display settings but those
 # given, once as it is and once with every logging category off, and expects
-# one line on stderr that matches `pattern`, nothing on stdout, status 1.
+# one line on stderr that matches `pattern`, nothing on stdout, status 1. The
+# program's own arguments are those in `arguments`, if set.
 function(expect_one_line description pattern)
     foreach(logging "" "QT_LOGGING_RULES=*=false")
         execute_process(COMMAND ${CMAKE_COMMAND} -E env
                 --unset=QT_QPA_PLATFORM --unset=DISPLAY --unset=WAYLAND_DISPLAY
                 --unset=WAYLAND_SOCKET --unset=XDG_SESSION_TYPE --unset=QT_LOGGING_RULES
-                XDG_RUNTIME_DIR=${WORK}/runtime ${logging} ${ARGN} ${PROGRAM}
+                XDG_RUNTIME_DIR=${WORK}/runtime ${logging} ${ARGN} ${PROGRAM} ${arguments}
             RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
         string(REGEX MATCHALL "\n" newlines "${errors}")
         list(LENGTH newlines lines)
@@ -43,12 +44,23 @@ foreach(platform "" "QT_QPA_PLATFORM=xcb")
     expect_one_line("no X server (${platform})"
         "cannot open a display: no X server at DISPLAY=:79${session}" DISPLAY=:79 ${platform})
 endforeach()
+# An X server on another machine is named as it stands, not probed; here one
+# that refuses the connection at once.
+expect_one_line("no X server elsewhere"
+    "cannot open a display: the X server at DISPLAY=127.0.0.1:79 cannot be reached${session}"
+    DISPLAY=127.0.0.1:79)
 
 # The plugins that exist are named, in any order; offscreen and xcb are among
 # them on every desktop build of the toolkit.
 expect_one_line("a plugin that does not exist"
     "there is no Qt platform plugin \"nosuchplugin\" \\(QT_QPA_PLATFORM=nosuchplugin\\); the platform plugins installed are: ([a-z0-9-]+, )*[a-z0-9-]+\n$"
     QT_QPA_PLATFORM=nosuchplugin DISPLAY=:79)
+# The command line's platform is the one named, over QT_QPA_PLATFORM.
+set(arguments -platform nosuchplugin)
+expect_one_line("a plugin that does not exist, named on the command line"
+    "there is no Qt platform plugin \"nosuchplugin\" \\(-platform nosuchplugin\\); the platform plugins installed are: ([a-z0-9-]+, )*[a-z0-9-]+\n$"
+    QT_QPA_PLATFORM=xcb DISPLAY=:79)
+unset(arguments)
 foreach(plugin offscreen xcb)
     expect_one_line("a plugin that does not exist names ${plugin}"
         "there is no Qt platform plugin [^\n]*installed are: ([^\n]*, )?${plugin}(,|\n)"
