@@ -134,11 +134,10 @@ Fault pluginFault(const QString &key, const QString &asked)
         for (const QString &name : folder.isEmpty() ? QStringList() : dir.entryList(QDir::Files)) {
             const QString file = dir.filePath(name);
             const QJsonObject metaData = QPluginLoader(file).metaData();
+            const QString interfaceId = metaData.value(QStringLiteral("IID")).toString();
             if (!QLibrary::isLibrary(file)
-                || !metaData.value(QStringLiteral("IID"))
-                        .toString()
-                        .startsWith(
-                            QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
+                || !interfaceId.startsWith(
+                    QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
                 continue;
             for (const auto &each :
                 metaData.value(QStringLiteral("MetaData"))[QStringLiteral("Keys")].toArray()) {
@@ -210,9 +209,10 @@ QString failureLine(const QString &fatalText)
                                         "session")));
     }
     if (unknown) {
-        parts.append(QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
-                         .arg(asked, setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
-                             fatalText.simplified()));
+        const QString toolkitFailed
+            = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4");
+        parts.append(toolkitFailed.arg(
+            asked, setting("DISPLAY"), setting("WAYLAND_DISPLAY"), fatalText.simplified()));
     }
     return parts.join(QStringLiteral("; "));
 }
