@@ -18,10 +18,10 @@
 #include <string>
 #include <string_view>
 
-// Qt's AT-SPI bridge (Qt 6.4, as seen here; 6.8's does the same) connects to
-// the accessibility bus synchronously while QApplication is made: to AT_SPI_BUS_ADDRESS where
-// that is set, else on X11 to the bus the root window's AT_SPI_BUS property
-// names. A bus that accepts the connection and never answers holds the
+// Qt's AT-SPI bridge (Qt 6.4, and 6.8 by its sources) connects to the
+// accessibility bus synchronously while QApplication is made: to
+// AT_SPI_BUS_ADDRESS where that is set, else on X11 to the bus the root
+// window's AT_SPI_BUS property names. A bus that accepts the connection and never answers holds the
 // program there for good, before its window exists. The bridge takes
 // AT_SPI_BUS_ADDRESS over everything else, which lets the program choose. This
 // file can go once the toolkit connects with a time limit or off the GUI
@@ -132,8 +132,8 @@ bool localSocketOf(std::string_view addresses, sockaddr_un &socket, socklen_t &l
 
 // Whether a bus that accepts connections at `address` leaves them unanswered:
 // it is asked to authenticate, as every client first does, and any answer at
-// all will do; no answer within the time limit is a stalled bus. A bus that is not there, or not
-// local, is the toolkit's to meet: it fails at once.
+// all will do; no answer within the time limit is a stalled bus. A bus that
+// is not there, or not local, is the toolkit's to meet: it fails at once.
 bool busDoesNotAnswer(std::string_view address)
 {
     sockaddr_un socket {};
