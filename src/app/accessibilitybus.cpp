@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibilitybus.h"
+#include "toolkitoption.h"
 
 #include <poll.h>
 #include <sys/socket.h>
@@ -45,12 +46,9 @@ std::string_view environment(const char *name)
 // its default (X11, or Wayland in a Wayland session).
 bool toolkitStartsOnX11(int argc, const char *const *argv)
 {
-    std::string_view platform = environment("QT_QPA_PLATFORM");
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view argument(argv[i]);
-        if (argument == "-platform" || argument == "--platform")
-            platform = argv[i + 1];
-    }
+    std::string_view platform = toolkitOption(argc, argv, "platform");
+    if (platform.empty())
+        platform = environment("QT_QPA_PLATFORM");
     if (platform.empty())
         return environment("XDG_SESSION_TYPE") != "wayland";
     return platform.starts_with("xcb");

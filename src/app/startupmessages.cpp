@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startupmessages.h"
+#include "toolkitoption.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -226,8 +227,10 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     }
     if (type != QtFatalMsg) {
+        // The text copied, not shared: the logging thread's own copy then
+        // never meets this one in the toolkit's reference count.
         held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
-            QByteArray(context.category), text});
+            QByteArray(context.category), QString(text.constData(), text.size())});
         return;
     }
     const QList<HeldMessage> messages = held;
@@ -246,17 +249,12 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 void holdStartupMessages(int argc, const char *const *argv)
 {
-    // "-platform name" and "-platformpluginpath folder", with one dash or two,
-    // as the toolkit reads them.
-    for (int i = 1; i + 1 < argc; ++i) {
-        QByteArrayView argument(argv[i]);
-        if (argument.startsWith("--"))
-            argument = argument.sliced(1);
-        if (argument == "-platform")
-            platformArgument = QString::fromLocal8Bit(argv[i + 1]);
-        else if (argument == "-platformpluginpath")
-            pluginPathArgument = QString::fromLocal8Bit(argv[i + 1]);
-    }
+    const auto argument = [&](std::string_view name) {
+        const std::string_view value = toolkitOption(argc, argv, name);
+        return QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
+    };
+    platformArgument = argument("platform");
+    pluginPathArgument = argument("platformpluginpath");
     holding = true;
     toolkitHandler = qInstallMessageHandler(holdingHandler);
 }

@@ -425,6 +425,8 @@ void TestFailureExplanation::shownText_data()
     QTest::newRow("cut before a pair the finder splits")
         << QString(37, u'a') + "\u0A20\U000C7396" + QString(10, u'z')
         << QString(37, u'a') + "\u0A20\u2026";
+    QTest::newRow("cut before a letter's accent, not between them")
+        << QString(38, u'a') + "e\u0301" + QString(10, u'z') << QString(38, u'a') + "\u2026";
     QTest::newRow("breaks and tabs") << "36\r\n5\u2029" "7\t" << "36  5 7 ";
     QTest::newRow("one character longer than all shown")
         << "a" + QString(60, u'\u0301') << "a" + QString(38, u'\u0301') + "\u2026";
