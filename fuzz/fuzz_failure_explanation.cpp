@@ -11,6 +11,7 @@
 // Byte 0 picks the locale, byte 1 the scale and the failure, the rest is
 // UTF-16LE text.
 
+#include "../tests/common/readalike.h"
 #include "charactersets.h"
 #include "conversion.h"
 #include "failureexplanation.h"
@@ -32,6 +33,7 @@
 #include <string_view>
 
 using namespace zelmora;
+using namespace zelmora::testing;
 
 namespace {
 
@@ -167,37 +169,6 @@ std::optional<Advice> adviceFor(Scale from, const QString &text, const NumberSym
         diagnosis.kind, diagnosis.typedSeparator, diagnosis.asDecimal, diagnosis.withoutGroups};
 }
 
-QString codePointText(char32_t c)
-{
-    return QString::fromUcs4(&c, 1);
-}
-
-bool holdsAsciiDigit(std::u16string_view symbol)
-{
-    return std::ranges::any_of(symbol, [](char16_t c) { return c >= u'0' && c <= u'9'; });
-}
-
-// The text with each ASCII character that has a full-width form in that
-// form; its ASCII digits too, where that keeps its digits of one script and
-// no symbol holds an ASCII digit that would stop matching.
-QString inFullWidth(const QString &text, const NumberSymbols &symbols)
-{
-    const bool digits
-        = !std::ranges::any_of(text, [](QChar c) { return c.unicode() - 0xFF10u < 10; })
-        && !holdsAsciiDigit(symbols.decimalPoint) && !holdsAsciiDigit(symbols.negativeSign)
-        && !holdsAsciiDigit(symbols.positiveSign) && !holdsAsciiDigit(symbols.exponential);
-    QString out = text;
-    for (QChar &c : out) {
-        for (const characters::FullWidthForm &form : characters::fullWidthForms) {
-            if (c.unicode() == form.ascii)
-                c = QChar(static_cast<char16_t>(form.fullWidth));
-        }
-        if (digits && c >= u'0' && c <= u'9')
-            c = QChar(static_cast<char16_t>(0xFF10 + (c.unicode() - u'0')));
-    }
-    return out;
-}
-
 // Variants of the text the reader takes alike, chosen from the text itself:
 // an ignored character at three code-point boundaries, the full-width forms,
 // a blank on either side. Each gets the text's advice.
@@ -211,13 +182,7 @@ void checkSameAdvice(Scale from, const QString &text, const NumberSymbols &symbo
         choice = choice / count + (choice << 59);
         return picked;
     };
-    QList<qsizetype> boundaries {0};
-    for (qsizetype unit = 0; unit < text.size();) {
-        const bool pair = text.at(unit).isHighSurrogate() && unit + 1 < text.size()
-            && text.at(unit + 1).isLowSurrogate();
-        unit += pair ? 2 : 1;
-        boundaries.append(unit);
-    }
+    const QList<qsizetype> boundaries = codePointBoundaries(text);
 
     const std::optional<Advice> advice = adviceFor(from, text, symbols);
     const auto check = [&](const QString &variant, const char *what) {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibilitybus.h"
+#include "localsocket.h"
 #include "toolkitoption.h"
 
 #include <poll.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -14,8 +14,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -87,45 +87,37 @@ std::string addressOnRootWindow()
 }
 
 // The socket of the first address in a D-Bus address list, where it is a
-// local one ("unix:path=…" or "unix:abstract=…", %-escapes undone); false for
-// any other.
-bool localSocketOf(std::string_view addresses, sockaddr_un &socket, socklen_t &length)
+// local one ("unix:path=…" or "unix:abstract=…", %-escapes undone).
+struct LocalSocket {
+    std::string path;
+    bool abstract = false;
+};
+std::optional<LocalSocket> localSocketOf(std::string_view addresses)
 {
     std::string_view address = addresses.substr(0, addresses.find(';'));
     if (!address.starts_with("unix:"))
-        return false;
+        return {};
     address.remove_prefix(5);
     while (!address.empty()) {
         const std::string_view entry = address.substr(0, address.find(','));
         address.remove_prefix(std::min(address.size(), entry.size() + 1));
-        const bool abstract = entry.starts_with("abstract=");
-        if (!abstract && !entry.starts_with("path="))
+        LocalSocket socket {{}, entry.starts_with("abstract=")};
+        if (!socket.abstract && !entry.starts_with("path="))
             continue;
-        std::string path;
         for (std::size_t i = entry.find('=') + 1; i < entry.size(); ++i) {
             unsigned char escaped = 0;
+            const char *const end = entry.data() + std::min(i + 3, entry.size());
             if (entry[i] == '%'
-                && std::from_chars(entry.data() + i + 1,
-                       entry.data() + std::min(i + 3, entry.size()), escaped, 16)
-                        .ec
-                    == std::errc()) {
-                path += static_cast<char>(escaped);
+                && std::from_chars(entry.data() + i + 1, end, escaped, 16).ec == std::errc()) {
+                socket.path += static_cast<char>(escaped);
                 i += 2;
             } else {
-                path += entry[i];
+                socket.path += entry[i];
             }
         }
-        const std::size_t offset = abstract ? 1 : 0; // an abstract name starts with a nul
-        if (path.empty() || offset + path.size() >= sizeof socket.sun_path)
-            return false;
-        socket = {};
-        socket.sun_family = AF_UNIX;
-        std::memcpy(socket.sun_path + offset, path.data(), path.size());
-        length = static_cast<socklen_t>(
-            offsetof(sockaddr_un, sun_path) + offset + path.size() + (abstract ? 0 : 1));
-        return true;
+        return socket;
     }
-    return false;
+    return {};
 }
 
 // Whether a bus that accepts connections at `address` leaves them unanswered:
@@ -134,33 +126,28 @@ bool localSocketOf(std::string_view addresses, sockaddr_un &socket, socklen_t &l
 // is not there, or not local, is the toolkit's to meet: it fails at once.
 bool busDoesNotAnswer(std::string_view address)
 {
-    sockaddr_un socket {};
-    socklen_t length = 0;
-    if (!localSocketOf(address, socket, length))
+    const std::optional<LocalSocket> socket = localSocketOf(address);
+    if (!socket)
         return false;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (fd < 0)
-        return false;
-    bool stalled = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&socket), length) == 0) {
-        // The credentials byte, then the authentication the daemon answers
-        // with OK or REJECTED.
-        std::string hello("\0AUTH EXTERNAL ", 15);
-        for (const char digit : std::to_string(::getuid())) {
-            char hex[3];
-            std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(digit));
-            hello += hex;
-        }
-        hello += "\r\n";
-        // An answer, or the connection closed, shows a bus that is not stuck.
-        pollfd answer {fd, POLLIN, 0};
-        stalled = ::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL)
-                == static_cast<ssize_t>(hello.size())
-            && ::poll(&answer, 1, answerTimeoutMs) == 0;
-    } else {
+    const int fd = connectLocalSocket(socket->path, socket->abstract);
+    if (fd < 0) {
         // A listening socket whose queue is full: nobody takes connections.
-        stalled = errno == EAGAIN;
+        return errno == EAGAIN;
     }
+    // The credentials byte, then the authentication the daemon answers with
+    // OK or REJECTED.
+    std::string hello("\0AUTH EXTERNAL ", 15);
+    for (const char digit : std::to_string(::getuid())) {
+        char hex[3];
+        std::snprintf(hex, sizeof hex, "%02x", static_cast<unsigned char>(digit));
+        hello += hex;
+    }
+    hello += "\r\n";
+    // An answer, or the connection closed, shows a bus that is not stuck.
+    pollfd answer {fd, POLLIN, 0};
+    const bool stalled
+        = ::send(fd, hello.data(), hello.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(hello.size())
+        && ::poll(&answer, 1, answerTimeoutMs) == 0;
     ::close(fd);
     return stalled;
 }

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startupmessages.h"
+#include "localsocket.h"
 #include "toolkitoption.h"
 
 #include <QCoreApplication>
@@ -11,15 +12,12 @@
 #include <QPluginLoader>
 
 #include <dlfcn.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <mutex>
+#include <string_view>
 
 namespace zelmora {
 
@@ -63,21 +61,10 @@ QString setting(const char *name)
 // the abstract socket of that name, which X servers open too.
 bool listens(const QByteArray &path, bool abstract)
 {
-    sockaddr_un address {};
-    address.sun_family = AF_UNIX;
-    const auto offset = static_cast<std::size_t>(abstract);
-    const auto size = static_cast<std::size_t>(path.size());
-    if (size == 0 || offset + size >= sizeof address.sun_path)
-        return false;
-    std::memcpy(address.sun_path + offset, path.constData(), size);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    const bool found = fd >= 0
-        && ::connect(fd, reinterpret_cast<const sockaddr *>(&address),
-               static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + size))
-            == 0;
+    const int fd = connectLocalSocket(path.toStdString(), abstract);
     if (fd >= 0)
         ::close(fd);
-    return found;
+    return fd >= 0;
 }
 
 // Why a platform could not start, as found on this machine: no display

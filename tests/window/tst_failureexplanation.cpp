@@ -4,6 +4,7 @@
 // that could reorder the sentence, and long pastes cut short; and the same
 // advice for every text the reader takes alike.
 
+#include "../common/readalike.h"
 #include "charactersets.h"
 #include "failureexplanation.h"
 #include "localesymbols.h"
@@ -15,6 +16,7 @@
 #include <iterator>
 
 using namespace zelmora;
+using namespace zelmora::testing;
 
 namespace {
 
@@ -210,47 +212,6 @@ namespace {
 
 // Where each code point of `text` starts, and its end: a surrogate pair is one
 // code point, a lone surrogate one too.
-QList<qsizetype> codePointBoundaries(const QString &text)
-{
-    QList<qsizetype> at {0};
-    for (qsizetype unit = 0; unit < text.size();) {
-        const bool pair = text.at(unit).isHighSurrogate() && unit + 1 < text.size()
-            && text.at(unit + 1).isLowSurrogate();
-        unit += pair ? 2 : 1;
-        at.append(unit);
-    }
-    return at;
-}
-
-QString codePointText(char32_t c)
-{
-    return QString::fromUcs4(&c, 1);
-}
-
-// The text with each ASCII character that has a full-width form in that
-// form, and its ASCII digits as full-width ones where that keeps its digits of
-// one script and no symbol holds an ASCII digit.
-QString inFullWidth(const QString &text, const NumberSymbols &symbols)
-{
-    const auto holdsDigit = [](std::u16string_view symbol) {
-        return std::ranges::any_of(symbol, [](char16_t c) { return c >= u'0' && c <= u'9'; });
-    };
-    const bool digits
-        = !std::ranges::any_of(text, [](QChar c) { return c.unicode() - 0xFF10u < 10; })
-        && !holdsDigit(symbols.decimalPoint) && !holdsDigit(symbols.negativeSign)
-        && !holdsDigit(symbols.positiveSign) && !holdsDigit(symbols.exponential);
-    QString out = text;
-    for (QChar &c : out) {
-        for (const characters::FullWidthForm &form : characters::fullWidthForms) {
-            if (c.unicode() == form.ascii)
-                c = QChar(static_cast<char16_t>(form.fullWidth));
-        }
-        if (digits && c >= u'0' && c <= u'9')
-            c = QChar(static_cast<char16_t>(0xFF10 + (c.unicode() - u'0')));
-    }
-    return out;
-}
-
 // The variants of `text` that the reader takes alike: an ignored character
 // at every code-point boundary (every one, or one chosen by `random`), the
 // full-width forms, blanks around (every one, or one chosen).
