@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "startupmessages.h"
 #include "translations.h"
+#include "x11connection.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -65,6 +66,7 @@ int main(int argc, char *argv[])
     zelmora::holdStartupMessages(argc, argv);
     QApplication application(argc, argv);
     zelmora::releaseStartupMessages();
+    zelmora::endInOneLineWhenTheXServerGoes();
     // The messages in the user's language; numbers keep their own locale.
     zelmora::installTranslations(application);
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
