@@ -702,11 +702,11 @@ char32_t asDiagnosed(char32_t c) noexcept
     return c - fullWidthZero < 10 ? c - fullWidthZero + U'0' : c;
 }
 
-// Whether what the grammar found is within the range of a double. Out of
+// What reading the number the grammar found gives, None or Overflow. Out of
 // line: the press alone has the reading inlined.
-[[gnu::noinline]] bool withinRange(ScannedNumber &number) noexcept
+[[gnu::noinline]] ErrorNumber rangeError(ScannedNumber &number) noexcept
 {
-    return nearestDouble(number).ok();
+    return nearestDouble(number).error;
 }
 
 void appendCodePoint(std::u16string &text, char32_t c)
@@ -724,7 +724,6 @@ void appendCodePoint(std::u16string &text, char32_t c)
 ReadingDiagnosis diagnoseReading(std::u16string_view text, const NumberSymbols &symbols)
 {
     ReadingDiagnosis diagnosis;
-    diagnosis.error = textToNumber(text, symbols).error;
 
     // The text's code points as the walks count them, from its first; the
     // reading is [first, last).
@@ -742,7 +741,9 @@ ReadingDiagnosis diagnoseReading(std::u16string_view text, const NumberSymbols &
     // Where the grammar stops; a blank after the reading is its end.
     ScannedNumber number;
     TracingCursor walk(text, noCodePoint);
-    const bool grammarTakesIt = scanWith(walk, symbols, number) == ErrorNumber::None;
+    const ErrorNumber grammarError = scanWith(walk, symbols, number);
+    const bool grammarTakesIt = grammarError == ErrorNumber::None;
+    diagnosis.error = grammarTakesIt ? rangeError(number) : grammarError;
     const std::size_t stop = grammarTakesIt ? last : std::clamp(walk.at(), first, last);
     diagnosis.stoppedAt = stop - first;
     diagnosis.stoppedOn = stop < last ? points[stop] : ReadingDiagnosis::endOfReading;
@@ -782,13 +783,13 @@ ReadingDiagnosis diagnoseReading(std::u16string_view text, const NumberSymbols &
     if (scanWith(without, symbols, withoutOther) != ErrorNumber::None)
         return diagnosis;
     ScannedNumber asDecimal = withoutOther;
-    diagnosis.readsWithoutOther = withinRange(withoutOther);
+    diagnosis.readsWithoutOther = rangeError(withoutOther) == ErrorNumber::None;
     const std::size_t place = first + diagnosis.otherSeparatorPlaces.front().at;
     if (diagnosis.otherSeparatorPlaces.size() == 1 && !without.readDecimalPoint()
         && without.inWholePart(place)) {
         // Every code point after it in the whole part is a digit.
         asDecimal.leadingExponent -= static_cast<std::int64_t>(without.wholePartEnd() - place - 1);
-        diagnosis.readsAsDecimal = withinRange(asDecimal);
+        diagnosis.readsAsDecimal = rangeError(asDecimal) == ErrorNumber::None;
     }
     return diagnosis;
 }
