@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLibrary>
+#include <QMap>
 #include <QPluginLoader>
 
 #include <dlfcn.h>
@@ -17,7 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
-#include <string_view>
+#include <utility>
 
 namespace zelmora {
 
@@ -53,108 +53,74 @@ void passOn(const HeldMessage &m)
 QString setting(const char *name)
 {
     const QString value = qEnvironmentVariable(name);
-    return value.isEmpty() ? QStringLiteral("%1 unset").arg(QLatin1StringView(name))
-                           : QStringLiteral("%1=%2").arg(QLatin1StringView(name), value);
+    return QLatin1StringView(name) + (value.isEmpty() ? QStringLiteral(" unset") : u'=' + value);
 }
 
 // Whether anything takes connections on the local socket at `path`, or on
-// the abstract socket of that name, which X servers open too.
-bool listens(const QByteArray &path, bool abstract)
+// the abstract socket of that name.
+bool listens(const QString &path, bool abstract)
 {
-    const int fd = connectLocalSocket(path.toStdString(), abstract);
+    const int fd = connectLocalSocket(QFile::encodeName(path).toStdString(), abstract);
     if (fd >= 0)
         ::close(fd);
     return fd >= 0;
 }
 
-// Why a platform could not start, as found on this machine: no display
-// there (said together with any others), or something about its plugin.
-struct Fault {
-    QString text; // empty where no cause is found
-    bool noDisplay = true;
-};
-
-Fault x11Fault()
+// Why the display that the platform `key` draws on does not answer; nothing
+// where it answers, or where the platform needs none.
+QString displayFault(const QString &key)
 {
-    const QString display = qEnvironmentVariable("DISPLAY");
-    if (display.isEmpty())
-        return {QStringLiteral("DISPLAY is not set")};
-    // A display on this machine is ":n" or "unix:n"; one elsewhere is named
-    // as it stands, not probed over the network.
-    const QString host = display.section(u':', 0, 0);
-    const QString number = display.section(u':', 1).section(u'.', 0, 0);
-    if (!host.isEmpty() && host != QLatin1StringView("unix"))
-        return {QStringLiteral("the X server at DISPLAY=%1 cannot be reached").arg(display)};
-    const QByteArray path = "/tmp/.X11-unix/X" + number.toLatin1();
-    if (listens(path, true) || listens(path, false))
+    if (key == u"xcb") {
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            return QStringLiteral("DISPLAY is not set");
+        // A display on this machine is ":n" or "unix:n"; one elsewhere is
+        // named as it stands, not probed over the network.
+        const QString host = display.section(u':', 0, 0);
+        if (!host.isEmpty() && host != QLatin1StringView("unix"))
+            return QStringLiteral("the X server at DISPLAY=%1 cannot be reached").arg(display);
+        // X servers open an abstract socket too, which may be all a container sees.
+        const QString path = "/tmp/.X11-unix/X" + display.section(u':', 1).section(u'.', 0, 0);
+        return listens(path, true) || listens(path, false)
+            ? QString()
+            : QStringLiteral("no X server at DISPLAY=%1").arg(display);
+    }
+    // A socket handed over by the compositor (WAYLAND_SOCKET) is taken as it is.
+    if (!key.startsWith(u"wayland") || !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return {};
-    return {QStringLiteral("no X server at DISPLAY=%1").arg(display)};
-}
-
-Fault waylandFault()
-{
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
-        return {}; // a socket handed over by the compositor
     // WAYLAND_DISPLAY (wayland-0 by default), in XDG_RUNTIME_DIR unless it is
     // a full path.
     QString path = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
     if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !path.startsWith(u'/'))
         path = runtime.isEmpty() ? setting("XDG_RUNTIME_DIR") : runtime + u'/' + path;
-    if (path.startsWith(u'/') && listens(QFile::encodeName(path), false))
-        return {};
-    return {
-        QStringLiteral("no Wayland compositor at %1 (%2)").arg(setting("WAYLAND_DISPLAY"), path)};
+    return path.startsWith(u'/') && listens(path, false)
+        ? QString()
+        : QStringLiteral("no Wayland compositor at %1 (%2)").arg(setting("WAYLAND_DISPLAY"), path);
 }
 
-// The fault of the platform `key`: no plugin of that name where the toolkit
-// looks for them (its library paths, QT_QPA_PLATFORM_PLUGIN_PATH and
-// -platformpluginpath), a plugin the dynamic loader refuses, or no display
-// for it; no text where none is found. A plugin's key is the one its
-// metadata gives, read from the file without loading it.
-Fault pluginFault(const QString &key, const QString &asked)
+// The platform plugins by key, each the first file where the toolkit looks
+// (-platformpluginpath, QT_QPA_PLATFORM_PLUGIN_PATH, its library paths). The
+// keys are those the files' metadata gives, read without loading them.
+QMap<QString, QString> installedPlatforms()
 {
-    QStringList folders {pluginPathArgument, qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH")};
+    QStringList folders;
     for (const QString &path : QCoreApplication::libraryPaths())
-        folders.append(path + QStringLiteral("/platforms"));
-    QStringList keys;
+        folders.prepend(path + QStringLiteral("/platforms"));
+    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH") << pluginPathArgument;
+    QMap<QString, QString> plugins; // a later folder's file replaces an earlier one's
     for (const QString &folder : std::as_const(folders)) {
         const QDir dir(folder);
         for (const QString &name : folder.isEmpty() ? QStringList() : dir.entryList(QDir::Files)) {
-            const QString file = dir.filePath(name);
-            const QJsonObject metaData = QPluginLoader(file).metaData();
+            const QJsonObject metaData = QPluginLoader(dir.filePath(name)).metaData();
             const QString interfaceId = metaData.value(QStringLiteral("IID")).toString();
-            if (!QLibrary::isLibrary(file)
-                || !interfaceId.startsWith(
-                    QStringLiteral("org.qt-project.Qt.QPA.QPlatformIntegrationFactory")))
+            if (!interfaceId.startsWith(u"org.qt-project.Qt.QPA.QPlatformIntegrationFactory"))
                 continue;
-            for (const auto &each :
-                metaData.value(QStringLiteral("MetaData"))[QStringLiteral("Keys")].toArray()) {
-                if (each.toString().compare(key, Qt::CaseInsensitive) != 0) {
-                    keys.append(each.toString());
-                    continue;
-                }
-                // The dynamic loader's own reason, asked afresh: the toolkit
-                // keeps none for a plugin it failed to load.
-                if (::dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL)
-                    == nullptr) {
-                    return {QStringLiteral("the Qt platform plugin \"%1\" is installed but "
-                                           "cannot be loaded: %2")
-                                .arg(key, QString::fromLocal8Bit(::dlerror())),
-                        false};
-                }
-                if (key.compare(QLatin1StringView("xcb"), Qt::CaseInsensitive) == 0)
-                    return x11Fault();
-                return key.startsWith(QLatin1StringView("wayland")) ? waylandFault() : Fault();
-            }
+            const QJsonValue keys = metaData.value(QStringLiteral("MetaData"))[u"Keys"];
+            for (const QJsonValue key : keys.toArray())
+                plugins.insert(key.toString().toLower(), dir.filePath(name));
         }
     }
-    keys.sort();
-    keys.removeDuplicates();
-    return {
-        QStringLiteral(
-            "there is no Qt platform plugin \"%1\" (%2); the platform plugins installed are: %3")
-            .arg(key, asked, keys.join(QStringLiteral(", "))),
-        false};
+    return plugins;
 }
 
 // The one line for a toolkit that could not start, from facts the program
@@ -162,47 +128,55 @@ Fault pluginFault(const QString &key, const QString &asked)
 // and may change. Where no cause is found, the toolkit's own text follows.
 QString failureLine(const QString &fatalText)
 {
-    const QString asked = platformArgument.isEmpty()
-        ? setting("QT_QPA_PLATFORM")
-        : QStringLiteral("-platform %1").arg(platformArgument);
-    const QString platforms
-        = platformArgument.isEmpty() ? qEnvironmentVariable("QT_QPA_PLATFORM") : platformArgument;
-    QStringList parts;
+    const bool onCommandLine = !platformArgument.isEmpty();
+    QString platforms = onCommandLine ? platformArgument : qEnvironmentVariable("QT_QPA_PLATFORM");
+    const QString asked
+        = onCommandLine ? "-platform " + platformArgument : setting("QT_QPA_PLATFORM");
+    QStringList faults;
     QStringList noDisplay;
+    if (platforms.isEmpty()) { // the toolkit's choice: what the session offers
+        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1StringView("wayland"))
+            platforms = QStringLiteral("wayland;");
+        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+            platforms += QStringLiteral("xcb");
+        if (platforms.isEmpty())
+            noDisplay.append(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    }
+    const QMap<QString, QString> installed = installedPlatforms();
     bool unknown = false;
-    const auto add = [&](const Fault &fault) {
-        unknown = unknown || fault.text.isEmpty();
-        if (!fault.text.isEmpty())
-            (fault.noDisplay ? noDisplay : parts).append(fault.text);
-    };
-    const bool x11 = !qEnvironmentVariableIsEmpty("DISPLAY");
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1StringView("wayland");
-    if (!platforms.isEmpty()) {
-        for (const QString &entry : platforms.split(u';', Qt::SkipEmptyParts))
-            add(pluginFault(entry.section(u':', 0, 0).trimmed(), asked));
-    } else if (!x11 && !wayland) {
-        add({QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")});
-    } else {
-        if (x11)
-            add(x11Fault());
-        if (wayland)
-            add(waylandFault());
+    for (const QString &entry : platforms.split(u';', Qt::SkipEmptyParts)) {
+        const QString key = entry.section(u':', 0, 0).trimmed().toLower();
+        const QString file = installed.value(key);
+        if (file.isEmpty()) {
+            faults.append(QStringLiteral("there is no Qt platform plugin \"%1\" (%2); the platform "
+                                         "plugins installed are: %3")
+                              .arg(key, asked, installed.keys().join(QStringLiteral(", "))));
+        } else if (!::dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL)) {
+            // The dynamic loader's own reason, asked afresh: the toolkit
+            // keeps none for a plugin it failed to load.
+            faults.append(QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot "
+                                         "be loaded: %2")
+                              .arg(key, QString::fromLocal8Bit(::dlerror())));
+        } else if (const QString display = displayFault(key); !display.isEmpty()) {
+            noDisplay.append(display);
+        } else {
+            unknown = true;
+        }
     }
     if (!noDisplay.isEmpty()) {
-        parts.append(QStringLiteral("cannot open a display: ")
+        faults.append(QStringLiteral("cannot open a display: ")
             + noDisplay.join(QStringLiteral(", and "))
             + (unknown ? QString()
-                       : QStringLiteral("; Zelmora is a desktop program and needs a graphical "
-                                        "session")));
+                       : QStringLiteral(
+                           "; Zelmora is a desktop program and needs a graphical session")));
     }
     if (unknown) {
-        const QString toolkitFailed
-            = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4");
-        parts.append(toolkitFailed.arg(
-            asked, setting("DISPLAY"), setting("WAYLAND_DISPLAY"), fatalText.simplified()));
+        faults.append(QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
+                          .arg(asked, setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
+                              fatalText.simplified()));
     }
-    return parts.join(QStringLiteral("; "));
+    return faults.join(QStringLiteral("; "));
 }
 
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -236,25 +210,19 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 void holdStartupMessages(int argc, const char *const *argv)
 {
-    const auto argument = [&](std::string_view name) {
-        const std::string_view value = toolkitOption(argc, argv, name);
-        return QString::fromLocal8Bit(value.data(), static_cast<qsizetype>(value.size()));
-    };
-    platformArgument = argument("platform");
-    pluginPathArgument = argument("platformpluginpath");
+    platformArgument = QString::fromLocal8Bit(toolkitOption(argc, argv, "platform"));
+    pluginPathArgument = QString::fromLocal8Bit(toolkitOption(argc, argv, "platformpluginpath"));
     holding = true;
     toolkitHandler = qInstallMessageHandler(holdingHandler);
 }
 
 void releaseStartupMessages()
 {
-    QList<HeldMessage> messages;
-    {
-        const std::lock_guard lock(heldLock);
-        holding = false;
-        messages.swap(held);
-    }
-    for (const HeldMessage &message : std::as_const(messages))
+    std::unique_lock lock(heldLock);
+    holding = false;
+    const QList<HeldMessage> messages = std::exchange(held, {});
+    lock.unlock();
+    for (const HeldMessage &message : messages)
         passOn(message);
 }
 

@@ -6,7 +6,8 @@
 # category switched off. Where the toolkit can start, its messages are passed
 # on rather than swallowed.
 # Run as: cmake -DPROGRAM=<zelmora> -DWORK=<scratch folder>
-#         [-DWAYLAND_PLUGIN=<the Wayland platform plugin>] -P startupmessages.cmake
+#         [-DWAYLAND_PLUGIN=<the Wayland platform plugin>] [-DPYTHON=<python3>]
+#         -P startupmessages.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -79,6 +80,46 @@ if(WAYLAND_PLUGIN)
     expect_one_line("no compositor"
         "cannot open a display: no Wayland compositor at WAYLAND_DISPLAY=nosuch \\([^\n]*/runtime/nosuch\\)${session}"
         QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nosuch)
+    # With no platform asked, the toolkit tries what the session offers: both
+    # displays are named, in one line.
+    expect_one_line("a Wayland session with an X display too, neither there"
+        "cannot open a display: no Wayland compositor at WAYLAND_DISPLAY=nosuch \\([^\n]*/runtime/nosuch\\), and no X server at DISPLAY=:79${session}"
+        XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nosuch DISPLAY=:79)
+endif()
+
+# Something takes connections at DISPLAY but hangs up on each, as an X
+# server that fails may: no cause the program can name, so it says what it
+# knows and passes the toolkit's own text on. The stand-in says its process
+# id once it listens; the program starts only then, and ends the stand-in
+# when it is done.
+if(PYTHON)
+    set(stand_in [=[
+import os, signal, socket, sys
+signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
+listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+listener.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
+listener.listen()
+print(os.getpid(), flush=True)
+while True:
+    listener.accept()[0].close()
+]=])
+    foreach(logging "" "QT_LOGGING_RULES=*=false")
+        execute_process(
+            COMMAND ${PYTHON} -c "${stand_in}" 61179
+            COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY
+                --unset=XDG_SESSION_TYPE --unset=QT_LOGGING_RULES XDG_RUNTIME_DIR=${WORK}/runtime
+                DISPLAY=:61179 ${logging}
+                sh -c "read -r stand_in || exit 2; \"$0\" </dev/null; status=$?; kill $stand_in; exit $status"
+                ${PROGRAM}
+            RESULTS_VARIABLE statuses OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
+        string(REGEX MATCHALL "\n" newlines "${errors}")
+        list(LENGTH newlines lines)
+        if(NOT statuses STREQUAL "0;1" OR NOT lines EQUAL 1 OR NOT output STREQUAL ""
+                OR NOT errors MATCHES "^zelmora: the toolkit could not start \\(QT_QPA_PLATFORM unset, DISPLAY=:61179, WAYLAND_DISPLAY unset\\) and said: [^\n]+\n$")
+            message(FATAL_ERROR "a display that hangs up (${logging}): status ${statuses}, stderr:\n${errors}")
+        endif()
+        message(STATUS "a display that hangs up (${logging}): ${errors}")
+    endforeach()
 endif()
 
 # A program that starts: what the toolkit says while it starts (here, its
