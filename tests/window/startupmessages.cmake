@@ -87,8 +87,8 @@ if(WAYLAND_PLUGIN)
         XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=nosuch DISPLAY=:79)
 endif()
 
-# Something takes connections at DISPLAY but hangs up on each, as an X
-# server that fails may: no cause the program can name, so it says what it
+# Something takes connections at DISPLAY but hangs up on each once it has
+# read the request, as an X server that fails may: no cause the program can name, so it says what it
 # knows and passes the toolkit's own text on. The stand-in says its process
 # id once it listens; the program starts only then, and ends the stand-in
 # when it is done.
@@ -101,7 +101,9 @@ listener.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
 listener.listen()
 print(os.getpid(), flush=True)
 while True:
-    listener.accept()[0].close()
+    connection = listener.accept()[0]
+    connection.recv(4096)  # the request read first: a client writing to a closed socket gets SIGPIPE
+    connection.close()
 ]=])
     foreach(logging "" "QT_LOGGING_RULES=*=false")
         execute_process(
