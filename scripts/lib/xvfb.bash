@@ -12,7 +12,10 @@ start_xvfb() {
     local displayfile
     displayfile=$(mktemp)
     # Xvfb picks a free display and writes its number once it accepts clients.
-    Xvfb -displayfd 3 -screen 0 "$1" -br -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+    # It never resets: a reset, when the last client leaves (a script's probe
+    # with xprop), drops a client that connects meanwhile, and clears the
+    # root window's properties.
+    Xvfb -displayfd 3 -screen 0 "$1" -br -noreset -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
     zelmora_xvfb_pid=$!
     on_exit "kill $zelmora_xvfb_pid 2>/dev/null || true; rm -f '$displayfile'"
     for _ in $(seq 100); do
