@@ -37,15 +37,18 @@ std::mutex heldLock;
 bool holding = false;
 QList<HeldMessage> held;
 QtMessageHandler toolkitHandler = nullptr;
-// What the command line asks of the toolkit, which takes it over the
-// environment.
+// The command line's choices, which the toolkit prefers to the environment's.
 QString platformArgument;
-QString pluginPathArgument;
+QString displayArgument;
+QString pluginPath;
 
 void passOn(const HeldMessage &m)
 {
+    // The context as it came: no file or function where the toolkit gave none.
+    const auto orNull
+        = [](const QByteArray &bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
     const QMessageLogContext context(
-        m.file.constData(), m.line, m.function.constData(), m.category.constData());
+        orNull(m.file), m.line, orNull(m.function), orNull(m.category));
     toolkitHandler(m.type, context, m.text);
 }
 
@@ -71,19 +74,22 @@ bool listens(const QString &path, bool abstract)
 QString displayFault(const QString &key)
 {
     if (key == u"xcb") {
-        const QString display = qEnvironmentVariable("DISPLAY");
+        const QString display
+            = displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
+        const QString named
+            = displayArgument.isEmpty() ? "DISPLAY=" + display : "-display " + display;
         if (display.isEmpty())
             return QStringLiteral("DISPLAY is not set");
         // A display on this machine is ":n" or "unix:n"; one elsewhere is
         // named as it stands, not probed over the network.
         const QString host = display.section(u':', 0, 0);
         if (!host.isEmpty() && host != QLatin1StringView("unix"))
-            return QStringLiteral("the X server at DISPLAY=%1 cannot be reached").arg(display);
+            return QStringLiteral("the X server at %1 cannot be reached").arg(named);
         // X servers open an abstract socket too, which may be all a container sees.
         const QString path = "/tmp/.X11-unix/X" + display.section(u':', 1).section(u'.', 0, 0);
         return listens(path, true) || listens(path, false)
             ? QString()
-            : QStringLiteral("no X server at DISPLAY=%1").arg(display);
+            : QStringLiteral("no X server at %1").arg(named);
     }
     // A socket handed over by the compositor (WAYLAND_SOCKET) is taken as it is.
     if (!key.startsWith(u"wayland") || !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
@@ -91,33 +97,39 @@ QString displayFault(const QString &key)
     // WAYLAND_DISPLAY (wayland-0 by default), in XDG_RUNTIME_DIR unless it is
     // a full path.
     QString path = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    if (const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR"); !path.startsWith(u'/'))
-        path = runtime.isEmpty() ? setting("XDG_RUNTIME_DIR") : runtime + u'/' + path;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!path.startsWith(u'/') && !runtime.isEmpty())
+        path = runtime + u'/' + path;
     return path.startsWith(u'/') && listens(path, false)
         ? QString()
-        : QStringLiteral("no Wayland compositor at %1 (%2)").arg(setting("WAYLAND_DISPLAY"), path);
+        : QStringLiteral("no Wayland compositor at %1 (%2)")
+              .arg(setting("WAYLAND_DISPLAY"),
+                  runtime.isEmpty() ? setting("XDG_RUNTIME_DIR") : path);
 }
 
-// The platform plugins by key, each the first file where the toolkit looks
-// (-platformpluginpath, QT_QPA_PLATFORM_PLUGIN_PATH, its library paths). The
-// keys are those the files' metadata gives, read without loading them.
+// The platform plugins by key, each the first file found where the toolkit
+// looks, in its order: its library paths, then -platformpluginpath or else
+// QT_QPA_PLATFORM_PLUGIN_PATH. The keys are those the files' metadata gives,
+// read without loading them.
 QMap<QString, QString> installedPlatforms()
 {
     QStringList folders;
     for (const QString &path : QCoreApplication::libraryPaths())
-        folders.prepend(path + QStringLiteral("/platforms"));
-    folders << qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH") << pluginPathArgument;
-    QMap<QString, QString> plugins; // a later folder's file replaces an earlier one's
+        folders.append(path + QStringLiteral("/platforms"));
+    if (!pluginPath.isEmpty())
+        folders.append(pluginPath);
+    QMap<QString, QString> plugins;
     for (const QString &folder : std::as_const(folders)) {
         const QDir dir(folder);
-        for (const QString &name : folder.isEmpty() ? QStringList() : dir.entryList(QDir::Files)) {
+        for (const QString &name : dir.entryList(QDir::Files)) {
             const QJsonObject metaData = QPluginLoader(dir.filePath(name)).metaData();
-            const QString interfaceId = metaData.value(QStringLiteral("IID")).toString();
-            if (!interfaceId.startsWith(u"org.qt-project.Qt.QPA.QPlatformIntegrationFactory"))
+            if (!metaData[u"IID"].toString().startsWith(
+                    u"org.qt-project.Qt.QPA.QPlatformIntegrationFactory"))
                 continue;
-            const QJsonValue keys = metaData.value(QStringLiteral("MetaData"))[u"Keys"];
-            for (const QJsonValue key : keys.toArray())
-                plugins.insert(key.toString().toLower(), dir.filePath(name));
+            for (const QJsonValue key : metaData[u"MetaData"][u"Keys"].toArray()) {
+                if (!plugins.contains(key.toString().toLower()))
+                    plugins.insert(key.toString().toLower(), dir.filePath(name));
+            }
         }
     }
     return plugins;
@@ -129,7 +141,9 @@ QMap<QString, QString> installedPlatforms()
 QString failureLine(const QString &fatalText)
 {
     const bool onCommandLine = !platformArgument.isEmpty();
-    QString platforms = onCommandLine ? platformArgument : qEnvironmentVariable("QT_QPA_PLATFORM");
+    QStringList platforms
+        = (onCommandLine ? platformArgument : qEnvironmentVariable("QT_QPA_PLATFORM"))
+              .split(u';', Qt::SkipEmptyParts);
     const QString asked
         = onCommandLine ? "-platform " + platformArgument : setting("QT_QPA_PLATFORM");
     QStringList faults;
@@ -137,16 +151,16 @@ QString failureLine(const QString &fatalText)
     if (platforms.isEmpty()) { // the toolkit's choice: what the session offers
         if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
             || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1StringView("wayland"))
-            platforms = QStringLiteral("wayland;");
-        if (!qEnvironmentVariableIsEmpty("DISPLAY"))
-            platforms += QStringLiteral("xcb");
+            platforms.append(QStringLiteral("wayland"));
+        if (!qEnvironmentVariableIsEmpty("DISPLAY") || !displayArgument.isEmpty())
+            platforms.append(QStringLiteral("xcb"));
         if (platforms.isEmpty())
             noDisplay.append(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
     }
     const QMap<QString, QString> installed = installedPlatforms();
     bool unknown = false;
-    for (const QString &entry : platforms.split(u';', Qt::SkipEmptyParts)) {
-        const QString key = entry.section(u':', 0, 0).trimmed().toLower();
+    for (const QString &entry : std::as_const(platforms)) {
+        const QString key = entry.section(u':', 0, 0).toLower();
         const QString file = installed.value(key);
         if (file.isEmpty()) {
             faults.append(QStringLiteral("there is no Qt platform plugin \"%1\" (%2); the platform "
@@ -164,13 +178,10 @@ QString failureLine(const QString &fatalText)
             unknown = true;
         }
     }
-    if (!noDisplay.isEmpty()) {
-        faults.append(QStringLiteral("cannot open a display: ")
-            + noDisplay.join(QStringLiteral(", and "))
-            + (unknown ? QString()
-                       : QStringLiteral(
-                           "; Zelmora is a desktop program and needs a graphical session")));
-    }
+    if (!noDisplay.isEmpty())
+        faults.append("cannot open a display: " + noDisplay.join(QStringLiteral(", and ")));
+    if (!noDisplay.isEmpty() && !unknown)
+        faults.append(QStringLiteral("Zelmora is a desktop program and needs a graphical session"));
     if (unknown) {
         faults.append(QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
                           .arg(asked, setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
@@ -188,8 +199,8 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     }
     if (type != QtFatalMsg) {
-        // The text copied, not shared: the logging thread's own copy then
-        // never meets this one in the toolkit's reference count.
+        // Copied, not shared: ThreadSanitizer cannot see the toolkit's atomic
+        // reference counts, and would take the sharing for a race.
         held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
             QByteArray(context.category), QString(text.constData(), text.size())});
         return;
@@ -210,12 +221,20 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
 
 void holdStartupMessages(int argc, const char *const *argv)
 {
-    platformArgument = QString::fromLocal8Bit(toolkitOption(argc, argv, "platform"));
-    pluginPathArgument = QString::fromLocal8Bit(toolkitOption(argc, argv, "platformpluginpath"));
+    const auto option
+        = [&](const char *name) { return QString::fromLocal8Bit(toolkitOption(argc, argv, name)); };
+    platformArgument = option("platform");
+    displayArgument = option("display");
+    pluginPath = option("platformpluginpath");
+    if (pluginPath.isEmpty())
+        pluginPath = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    const std::lock_guard lock(heldLock);
     holding = true;
     toolkitHandler = qInstallMessageHandler(holdingHandler);
 }
 
+// The handler stays installed: taking it out could race with a thread that
+// logs meanwhile.
 void releaseStartupMessages()
 {
     std::unique_lock lock(heldLock);

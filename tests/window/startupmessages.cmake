@@ -45,6 +45,11 @@ foreach(platform "" "QT_QPA_PLATFORM=xcb")
     expect_one_line("no X server (${platform})"
         "cannot open a display: no X server at DISPLAY=:79${session}" DISPLAY=:79 ${platform})
 endforeach()
+# The toolkit's -display is taken over DISPLAY, and named as given.
+set(arguments -display :79)
+expect_one_line("no X server at -display"
+    "cannot open a display: no X server at -display :79${session}" DISPLAY=:0)
+unset(arguments)
 # An X server on another machine is named as it stands, not probed; here one
 # that refuses the connection at once.
 expect_one_line("no X server elsewhere"
@@ -130,9 +135,12 @@ endif()
 # nothing is left running; CMake's own timeout can leave it behind.
 set(ENV{QT_QPA_PLATFORM} offscreen)
 set(ENV{QT_DEBUG_PLUGINS} 1)
+# With the context as it came: the toolkit's own "unknown" where it gave no
+# file or function, not an empty one.
+set(ENV{QT_MESSAGE_PATTERN} "<%{file}|%{function}> %{category}: %{message}")
 execute_process(COMMAND timeout --kill-after=5 5 ${PROGRAM}
     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
-if(NOT errors MATCHES "qt.core.plugin.factoryloader: checking directory path \"[^\"]*/platforms\"")
+if(NOT errors MATCHES "<[^|>]+\\|[^|>]+> qt.core.plugin.factoryloader: checking directory path \"[^\"]*/platforms\"")
     message(FATAL_ERROR "the toolkit's start-up messages were not passed on: ${status}, stderr:\n${errors}")
 endif()
 if(errors MATCHES "zelmora: ")
