@@ -163,15 +163,15 @@ QString failureLine(const QString &fatalText)
         const QString key = entry.section(u':', 0, 0).toLower();
         const QString file = installed.value(key);
         if (file.isEmpty()) {
-            faults.append(QStringLiteral("there is no Qt platform plugin \"%1\" (%2); the platform "
-                                         "plugins installed are: %3")
-                              .arg(key, asked, installed.keys().join(QStringLiteral(", "))));
+            const QString missing = QStringLiteral("there is no Qt platform plugin \"%1\" (%2); "
+                                                   "the platform plugins installed are: %3");
+            faults.append(missing.arg(key, asked, installed.keys().join(QStringLiteral(", "))));
         } else if (!::dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL)) {
             // The dynamic loader's own reason, asked afresh: the toolkit
             // keeps none for a plugin it failed to load.
-            faults.append(QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot "
-                                         "be loaded: %2")
-                              .arg(key, QString::fromLocal8Bit(::dlerror())));
+            const QString refused = QStringLiteral(
+                "the Qt platform plugin \"%1\" is installed but cannot be loaded: %2");
+            faults.append(refused.arg(key, QString::fromLocal8Bit(::dlerror())));
         } else if (const QString display = displayFault(key); !display.isEmpty()) {
             noDisplay.append(display);
         } else {
@@ -183,9 +183,10 @@ QString failureLine(const QString &fatalText)
     if (!noDisplay.isEmpty() && !unknown)
         faults.append(QStringLiteral("Zelmora is a desktop program and needs a graphical session"));
     if (unknown) {
-        faults.append(QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
-                          .arg(asked, setting("DISPLAY"), setting("WAYLAND_DISPLAY"),
-                              fatalText.simplified()));
+        const QString toolkitFailed
+            = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4");
+        faults.append(toolkitFailed.arg(
+            asked, setting("DISPLAY"), setting("WAYLAND_DISPLAY"), fatalText.simplified()));
     }
     return faults.join(QStringLiteral("; "));
 }
