@@ -4,13 +4,15 @@
 # draw without one (offscreen, minimal, vnc, the framebuffer ones). Takes the
 # program's arguments, since "-platform NAME" there wins over
 # QT_QPA_PLATFORM, which may list several platforms ("wayland;xcb"), each
-# with options after a colon.
+# with options after a colon, and "-display NAME" names an X display as
+# DISPLAY does.
 zelmora_can_show() {
-    local platforms=${QT_QPA_PLATFORM:-}
+    local platforms=${QT_QPA_PLATFORM:-} display=${DISPLAY:-}
     local arguments=("$@") i
     for ((i = 0; i < ${#arguments[@]}; i++)); do
         case ${arguments[i]} in
         -platform | --platform) platforms=${arguments[i + 1]:-} ;;
+        -display | --display) display=${arguments[i + 1]:-} ;;
         esac
     done
     local platform
@@ -20,5 +22,5 @@ zelmora_can_show() {
         offscreen | minimal | minimalegl | vnc | eglfs | linuxfb | vkkhrdisplay) return 0 ;;
         esac
     done
-    [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]
+    [[ -n $display || -n ${WAYLAND_DISPLAY:-} ]]
 }

@@ -20,6 +20,7 @@ rows=(
     "-platform offscreen||||-platform offscreen|yes"
     "--platform offscreen||||--platform offscreen|yes"
     "-platform xcb wins over offscreen|||offscreen|-platform xcb|no"
+    "-display without DISPLAY||||-display :0|yes"
 )
 for row in "${rows[@]}"; do
     IFS='|' read -r name display wayland platform arguments expected <<<"$row"
