@@ -17,19 +17,37 @@ file(CHMOD "${WORK}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 # Runs the program with nothing of the caller's display settings but those
 # given, once as it is and once with every logging category off, and expects
 # one line on stderr that matches `pattern`, nothing on stdout, status 1. The
-# program's own arguments are those in `arguments`, if set.
+# program's own arguments are those in `arguments`, if set. Where `stand_in`
+# is set, that Python script runs first, as a server the program meets: it
+# prints its process id once it listens, the program starts only then, and
+# ends it when done.
 function(expect_one_line description pattern)
+    set(program ${PROGRAM} ${arguments})
+    set(first "")
+    if(stand_in)
+        set(first COMMAND ${PYTHON} -c "${stand_in}")
+        # Lines, not semicolons, which would split the list.
+        set(program sh -c [=[
+read -r server || exit 2
+"$@" </dev/null
+status=$?
+kill "$server"
+exit $status]=] sh ${program})
+    endif()
     foreach(logging "" "QT_LOGGING_RULES=*=false")
-        execute_process(COMMAND ${CMAKE_COMMAND} -E env
+        execute_process(${first} COMMAND ${CMAKE_COMMAND} -E env
                 --unset=QT_QPA_PLATFORM --unset=DISPLAY --unset=WAYLAND_DISPLAY
                 --unset=WAYLAND_SOCKET --unset=XDG_SESSION_TYPE --unset=QT_LOGGING_RULES
-                XDG_RUNTIME_DIR=${WORK}/runtime ${logging} ${ARGN} ${PROGRAM} ${arguments}
-            RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
+                XDG_RUNTIME_DIR=${WORK}/runtime ${logging} ${ARGN} ${program}
+            RESULTS_VARIABLE statuses OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 30)
+        # The program's status last; a stand-in's, before it, 0.
+        list(POP_BACK statuses status)
+        list(REMOVE_ITEM statuses 0)
         string(REGEX MATCHALL "\n" newlines "${errors}")
         list(LENGTH newlines lines)
-        if(NOT status STREQUAL "1" OR NOT lines EQUAL 1 OR NOT output STREQUAL ""
+        if(NOT status STREQUAL "1" OR statuses OR NOT lines EQUAL 1 OR NOT output STREQUAL ""
                 OR NOT errors MATCHES "^zelmora: ${pattern}")
-            message(FATAL_ERROR "${description} (${logging}): status ${status}, stderr:\n${errors}")
+            message(FATAL_ERROR "${description} (${logging}): status ${status} ${statuses}, stderr:\n${errors}")
         endif()
         message(STATUS "${description} (${logging}): ${errors}")
     endforeach()
@@ -93,16 +111,14 @@ if(WAYLAND_PLUGIN)
 endif()
 
 # Something takes connections at DISPLAY but hangs up on each once it has
-# read the request, as an X server that fails may: no cause the program can name, so it says what it
-# knows and passes the toolkit's own text on. The stand-in says its process
-# id once it listens; the program starts only then, and ends the stand-in
-# when it is done.
+# read the request, as an X server that fails may: no cause the program can
+# name, so it says what it knows and passes the toolkit's own text on.
 if(PYTHON)
     set(stand_in [=[
 import os, signal, socket, sys
 signal.signal(signal.SIGTERM, lambda *_: sys.exit(0))
 listener = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-listener.bind("\0/tmp/.X11-unix/X" + sys.argv[1])
+listener.bind("\0/tmp/.X11-unix/X61179")
 listener.listen()
 print(os.getpid(), flush=True)
 while True:
@@ -110,23 +126,10 @@ while True:
     connection.recv(4096)  # the request read first: a client writing to a closed socket gets SIGPIPE
     connection.close()
 ]=])
-    foreach(logging "" "QT_LOGGING_RULES=*=false")
-        execute_process(
-            COMMAND ${PYTHON} -c "${stand_in}" 61179
-            COMMAND ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY
-                --unset=XDG_SESSION_TYPE --unset=QT_LOGGING_RULES XDG_RUNTIME_DIR=${WORK}/runtime
-                DISPLAY=:61179 ${logging}
-                sh -c "read -r stand_in || exit 2; \"$0\" </dev/null; status=$?; kill $stand_in; exit $status"
-                ${PROGRAM}
-            RESULTS_VARIABLE statuses OUTPUT_VARIABLE output ERROR_VARIABLE errors TIMEOUT 60)
-        string(REGEX MATCHALL "\n" newlines "${errors}")
-        list(LENGTH newlines lines)
-        if(NOT statuses STREQUAL "0;1" OR NOT lines EQUAL 1 OR NOT output STREQUAL ""
-                OR NOT errors MATCHES "^zelmora: the toolkit could not start \\(QT_QPA_PLATFORM unset, DISPLAY=:61179, WAYLAND_DISPLAY unset\\) and said: [^\n]+\n$")
-            message(FATAL_ERROR "a display that hangs up (${logging}): status ${statuses}, stderr:\n${errors}")
-        endif()
-        message(STATUS "a display that hangs up (${logging}): ${errors}")
-    endforeach()
+    expect_one_line("a display that hangs up"
+        "the toolkit could not start \\(QT_QPA_PLATFORM unset, DISPLAY=:61179, WAYLAND_DISPLAY unset\\) and said: [^\n]+\n$"
+        DISPLAY=:61179)
+    unset(stand_in)
 endif()
 
 # A program that starts: what the toolkit says while it starts (here, its
