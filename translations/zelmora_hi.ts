@@ -128,7 +128,7 @@
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>%1 फ़ील्ड में %2 लिखा है, जिसे यह प्रोग्राम संख्या के रूप में नहीं पढ़ सकता: प्रोग्राम अंक समूहन स्वीकार नहीं करता, और आपकी क्षेत्रीय सेटिंग्स में दशमलव विभाजक %3 है। यदि %5 अंकों के समूह बनाने के लिए था, तो %4 टाइप करें; यदि वह दशमलव विभाजक के रूप में था, तो %6 टाइप करें।</translation>
+        <translation>%1 फ़ील्ड में %2 लिखा है, जिसे यह प्रोग्राम संख्या के रूप में नहीं पढ़ सकता: प्रोग्राम अंक समूहन स्वीकार नहीं करता, और आपकी क्षेत्रीय सेटिंग्स में दशमलव विभाजक %3 है। यदि आपने %5 अंकों के समूह बनाने के लिए लिखा था, तो %4 टाइप करें; यदि आपने उसे दशमलव विभाजक के रूप में लिखा था, तो %6 टाइप करें।</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
@@ -146,7 +146,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation>Zelmora से बाहर निकलें</translation>
+        <translation>Zelmora बंद करता है</translation>
     </message>
     <message>
         <source>Celsius: %1</source>

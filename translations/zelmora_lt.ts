@@ -60,7 +60,7 @@
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation>arabiškas dešimtainis ženklas (٫)</translation>
+        <translation>arabiškasis dešimtainis ženklas (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>

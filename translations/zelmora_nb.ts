@@ -50,17 +50,17 @@
     <message>
         <source>the comma (,)</source>
         <comment>a decimal separator</comment>
-        <translation>kommaet (,)</translation>
+        <translation>komma (,)</translation>
     </message>
     <message>
         <source>the full stop (.)</source>
         <comment>a decimal separator; the period in American English</comment>
-        <translation>punktumet (.)</translation>
+        <translation>punktum (.)</translation>
     </message>
     <message>
         <source>the Arabic decimal separator (٫)</source>
         <comment>the decimal separator of Arabic and Persian numbers</comment>
-        <translation>det arabiske desimalkommaet (٫)</translation>
+        <translation>arabisk desimalkomma (٫)</translation>
     </message>
     <message>
         <source>the character %1 (%2)</source>
@@ -108,37 +108,37 @@
     <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
-        <translation>%1 kan ikke regnes om til %2: resultatet ville ligge utenfor tallområdet som dette programmet kan håndtere.</translation>
+        <translation>Temperaturen %1 kan ikke regnes om til %2: resultatet ville ligge utenfor tallområdet som dette programmet kan håndtere.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, a number beyond the range this program can handle.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Feltet %1 inneholder %2, et tall utenfor området som dette programmet kan håndtere.</translation>
+        <translation>%1-feltet inneholder %2, et tall utenfor området som dette programmet kan håndtere.</translation>
     </message>
     <message>
         <source>The %1 field is empty. Type a number to convert.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit</comment>
-        <translation>Feltet %1 er tomt. Skriv inn et tall som skal regnes om.</translation>
+        <translation>%1-feltet er tomt. Skriv inn et tall som skal regnes om.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: your regional settings use %3 as the decimal separator. Did you mean %4?</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;; %4: the text with that separator in place, in quotes</comment>
-        <translation>Feltet %1 inneholder %2, som programmet ikke kan lese som et tall: de regionale innstillingene dine bruker %3 som desimaltegn. Mente du %4?</translation>
+        <translation>%1-feltet inneholder %2, som programmet ikke kan lese som et tall: de regionale innstillingene dine bruker %3 som desimaltegn. Mente du %4?</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator. Type %4 if %5 was meant to group digits, or %6 if it was meant as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator of the regional settings, named, such as &quot;the comma (,)&quot;; %4: the text without the separator typed, such as 1000, in quotes; %5: the separator typed, named, such as &quot;the full stop (.)&quot;; %6: the text with the decimal separator in its place, such as 1,000, in quotes</comment>
-        <translation>Feltet %1 inneholder %2, som programmet ikke kan lese som et tall: det godtar ikke siffergruppering, og de regionale innstillingene dine bruker %3 som desimaltegn. Skriv %4 hvis %5 skulle gruppere sifre, eller %6 hvis tegnet var ment som desimaltegn.</translation>
+        <translation>%1-feltet inneholder %2, som programmet ikke kan lese som et tall: det godtar ikke siffergruppering, og de regionale innstillingene dine bruker %3 som desimaltegn. Skriv %4 hvis du brukte %5 til å gruppere sifrene, eller %6 hvis du mente det som desimaltegn.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which this program cannot read as a number: it accepts no digit grouping, and your regional settings use %3 as the decimal separator.</source>
         <comment>%1: the scale name of the text field; %2: the text typed, in quotes; %3: the decimal separator, named, such as &quot;the comma (,)&quot;</comment>
-        <translation>Feltet %1 inneholder %2, som programmet ikke kan lese som et tall: det godtar ikke siffergruppering, og de regionale innstillingene dine bruker %3 som desimaltegn.</translation>
+        <translation>%1-feltet inneholder %2, som programmet ikke kan lese som et tall: det godtar ikke siffergruppering, og de regionale innstillingene dine bruker %3 som desimaltegn.</translation>
     </message>
     <message>
         <source>The %1 field holds %2, which is not a number.</source>
         <comment>%1: the scale name of the text field, Celsius or Fahrenheit; %2: the text typed, in quotes</comment>
-        <translation>Feltet %1 inneholder %2, som ikke er et tall.</translation>
+        <translation>%1-feltet inneholder %2, som ikke er et tall.</translation>
     </message>
 </context>
 <context>

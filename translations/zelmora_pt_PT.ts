@@ -19,7 +19,7 @@
     <message>
         <source>Type mismatch</source>
         <comment>error 13: a text that is not a number</comment>
-        <translation>Tipos não correspondentes</translation>
+        <translation>Tipos incompatíveis</translation>
     </message>
     <message>
         <source>Internal error</source>

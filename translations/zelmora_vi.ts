@@ -70,12 +70,12 @@
     <message>
         <source>Celsius</source>
         <comment>the name of the Celsius text field, as in &quot;The %1 field is empty&quot;</comment>
-        <translation>độ Celsius</translation>
+        <translation>Celsius</translation>
     </message>
     <message>
         <source>Fahrenheit</source>
         <comment>the name of the Fahrenheit text field, as in &quot;The %1 field is empty&quot;</comment>
-        <translation>độ Fahrenheit</translation>
+        <translation>Fahrenheit</translation>
     </message>
     <message>
         <source>%1 °C</source>
