@@ -15,6 +15,11 @@ void holdStartupMessages(int argc, const char *const *argv);
 // The toolkit has started: the messages held are passed on as they came, and
 // every later one goes straight through.
 void releaseStartupMessages();
+#elif defined(_WIN32)
+// On Windows, a failure that ends the start is shown in a message box
+// (windows/startupmessagebox.cpp); everything else goes on as it came.
+void holdStartupMessages(int argc, const char *const *argv);
+void releaseStartupMessages();
 #else
 // Where the guards do not apply (src/app/CMakeLists.txt), they do nothing.
 inline void holdStartupMessages(int, const char *const *) { }

@@ -43,10 +43,18 @@ QString install(QCoreApplication &application, const QLocale &locale, const QStr
 InstalledTranslations installTranslations(QCoreApplication &application, const QLocale &locale)
 {
     InstalledTranslations installed;
-    installed.toolkit = install(application, locale, QStringLiteral("qtbase"),
-        QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    installed.toolkit = install(application, locale, QStringLiteral("qtbase"), toolkitCatalogues());
     installed.program = install(application, locale, QStringLiteral("zelmora"), programCatalogues);
     return installed;
+}
+
+QString toolkitCatalogues()
+{
+#ifdef ZELMORA_TOOLKIT_CATALOGUES_IN_RESOURCES
+    return programCatalogues;
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
 }
 
 QStringList programLanguages()

@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -229,8 +228,7 @@ void TestTranslations::reportsInTheLanguage()
     // The toolkit's catalogue, where the system has one: its buttons and the
     // fields' context menu in the language.
     const QString toolkitFile = QStringLiteral("qtbase_%1.qm").arg(language);
-    const bool systemHasIt
-        = QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + u'/' + toolkitFile);
+    const bool systemHasIt = QFile::exists(toolkitCatalogues() + u'/' + toolkitFile);
     QCOMPARE(installed.toolkit, systemHasIt ? toolkitFile : QString());
     if (systemHasIt && language != QLatin1StringView("en"))
         QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1StringView("&Undo"));
