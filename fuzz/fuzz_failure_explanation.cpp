@@ -2,8 +2,8 @@
 // The error report's sentence, built from whatever the user typed or pasted,
 // under the symbols of any locale Qt knows, for either scale and any failure:
 // the real one of the text, or any diagnosis at all. Nothing crashes; every
-// sentence holds its directional isolates in balanced pairs and no unpaired
-// surrogate; a long text is cut only at a grapheme boundary. The advice is
+// sentence holds its directional isolates in balanced pairs, and no unpaired
+// surrogate, break or tab; a long text is cut only at a grapheme boundary. The advice is
 // the same for every variant of the text that the reader takes alike (an
 // ignored character at a code-point boundary, full-width forms, blanks
 // around), suggestions included, and the readings it suggests read as the
@@ -74,8 +74,8 @@ void checkSentence(const QString &sentence)
             ++i;
         } else if (c.isLowSurrogate()) {
             violated("an unpaired low surrogate", sentence);
-        } else if (c.direction() == QChar::DirB) {
-            violated("a paragraph break, which ends every isolate", sentence);
+        } else if (c.direction() == QChar::DirB || c.direction() == QChar::DirS) {
+            violated("a break or a tab, which breaks the sentence's line", sentence);
         }
     }
     if (open != 0)
@@ -88,28 +88,12 @@ QString withoutIsolates(QString text)
     return text;
 }
 
-// The text as a sentence can show it: every surrogate that lacks its pair as
-// U+FFFD, a break or a tab as a space.
-QString asShowable(QString text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-        else if (c.direction() == QChar::DirB || c.direction() == QChar::DirS)
-            text[i] = u' ';
-    }
-    return text;
-}
-
 // A long text is shown as a prefix that ends on a grapheme boundary, then an
 // ellipsis; a short one whole. (Only isolate marks may be left out or added.)
 void checkShown(const QString &original)
 {
     const QString shown = shownInSentence(original);
-    const QString typed = asShowable(original);
+    const QString typed = showable(original);
     checkSentence(u'\u2068' + shown + u'\u2069');
     if (typed.size() <= longestShownInSentence) {
         if (withoutIsolates(shown) != withoutIsolates(typed))
@@ -208,12 +192,13 @@ void checkSameAdvice(Scale from, const QString &text, const NumberSymbols &symbo
 void checkDiagnosis(const QString &text, const NumberSymbols &symbols)
 {
     const ReadingDiagnosis diagnosis = diagnoseReading(u16View(text), symbols);
-    if (diagnosis.error != textToNumber(u16View(text), symbols).error)
-        violated("the diagnosis gives another answer than the reader", text);
-    if (diagnosis.readsAsDecimal && !textToNumber(diagnosis.asDecimal, symbols).ok())
-        violated("the decimal reading suggested does not read", text);
-    if (diagnosis.readsWithoutOther && !textToNumber(diagnosis.withoutOther, symbols).ok())
-        violated("the reading without the separator does not read", text);
+    if (textToNumber(u16View(text), symbols).error != ErrorNumber::TypeMismatch
+        && diagnosis.stoppedOn != ReadingDiagnosis::endOfReading)
+        violated("the diagnosis stops in a text that the reader takes", text);
+    if (diagnosis.readsAsDecimal != textToNumber(diagnosis.asDecimal, symbols).ok())
+        violated("the decimal reading suggested does not read as said", text);
+    if (diagnosis.readsWithoutOther != textToNumber(diagnosis.withoutOther, symbols).ok())
+        violated("the reading without the separator does not read as said", text);
 }
 
 } // namespace

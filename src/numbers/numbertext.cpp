@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -14,10 +13,9 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
-#include <span>
+#include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 namespace zelmora {
 
@@ -115,8 +113,6 @@ struct Decoded {
 // surrogate matches nothing but a symbol holding the same.
 class Cursor {
 public:
-    static constexpr bool traced = false;
-
     explicit Cursor(std::u16string_view text) noexcept
         : m_next(text.data()), m_end(text.data() + text.size())
     {
@@ -138,78 +134,19 @@ public:
         m_next = decoded.next;
     }
 
+    // Two cursors over one text are equal where they stand on one code point.
+    friend bool operator==(const Cursor &, const Cursor &) = default;
+
 private:
     const char16_t *m_next; // just after the code point here
     const char16_t *m_end;
     char32_t m_current = endOfText;
 };
 
-// What a TracingCursor steps over where it is to step over nothing: no code
-// point, and not the end either.
-constexpr char32_t noCodePoint = 0x120000;
-static_assert(noCodePoint > endOfText);
-
-// The walk of a diagnosis: the cursor's, counting the code points it passes
-// (from 0, the first one of the text), noting where the grammar says its
-// parts are, and stepping over every `transparent` code point as if it were
-// ignored (to read a text without its other decimal separator).
-class TracingCursor {
-public:
-    static constexpr bool traced = true;
-
-    TracingCursor(std::u16string_view text, char32_t transparent) noexcept
-        : m_in(text), m_transparent(transparent)
-    {
-        skipTransparent();
-    }
-
-    [[nodiscard]] bool atEnd() const noexcept { return m_in.atEnd(); }
-    [[nodiscard]] char32_t peek() const noexcept { return m_in.peek(); }
-    void advance() noexcept
-    {
-        m_in.advance();
-        m_passed = ++m_at;
-        skipTransparent();
-    }
-
-    // The index of the code point here.
-    [[nodiscard]] std::size_t at() const noexcept { return m_at; }
-    // The whole part of the number: from just after the last code point the
-    // grammar took before it (so a transparent one right there is inside) to
-    // the code point after its last digit.
-    void wholePartStarts() noexcept { m_wholeBegin = m_passed; }
-    void wholePartEnds() noexcept { m_wholeEnd = m_at; }
-    [[nodiscard]] bool inWholePart(std::size_t index) const noexcept
-    {
-        return index >= m_wholeBegin && index < m_wholeEnd;
-    }
-    [[nodiscard]] std::size_t wholePartEnd() const noexcept { return m_wholeEnd; }
-    void decimalPointRead() noexcept { m_decimalPoint = true; }
-    [[nodiscard]] bool readDecimalPoint() const noexcept { return m_decimalPoint; }
-
-private:
-    void skipTransparent() noexcept
-    {
-        while (m_in.peek() == m_transparent) {
-            m_in.advance();
-            ++m_at;
-        }
-    }
-
-    Cursor m_in;
-    char32_t m_transparent;
-    std::size_t m_at = 0;
-    std::size_t m_passed = 0; // just after the last code point taken
-    std::size_t m_wholeBegin = 0;
-    std::size_t m_wholeEnd = 0;
-    bool m_decimalPoint = false;
-};
-
 // The cursor just past `symbol` if the text continues with it, each walked
 // as the cursor walks; else nothing. An empty symbol, or one of ignored
 // characters alone, matches nothing.
-template<typename Walk>
-[[gnu::noinline]] std::optional<Walk> pastSymbol(Walk here, std::u16string_view symbol) noexcept
+[[gnu::noinline]] std::optional<Cursor> pastSymbol(Cursor here, std::u16string_view symbol) noexcept
 {
     Cursor wanted(symbol);
     if (wanted.atEnd())
@@ -224,8 +161,7 @@ template<typename Walk>
 // Consumes a locale's symbol if the text continues with it. The usual
 // symbol, one unit taken as it is, is one comparison, made where the walk
 // is (so that its state stays in registers).
-template<typename Walk>
-[[gnu::always_inline]] inline bool consumeSymbol(Walk &in, std::u16string_view symbol) noexcept
+[[gnu::always_inline]] inline bool consumeSymbol(Cursor &in, std::u16string_view symbol) noexcept
 {
     if (symbol.size() == 1 && symbol[0] < firstSpecialUnit) {
         if (in.peek() != symbol[0])
@@ -233,15 +169,14 @@ template<typename Walk>
         in.advance();
         return true;
     }
-    const std::optional<Walk> past = pastSymbol(in, symbol);
+    const std::optional<Cursor> past = pastSymbol(in, symbol);
     if (past)
         in = *past;
     return past.has_value();
 }
 
 // Which sign, if any, starts here. Returns -1, +1, or 0 for none.
-template<typename Walk>
-[[gnu::always_inline]] inline int consumeSign(Walk &in, const NumberSymbols &symbols) noexcept
+[[gnu::always_inline]] inline int consumeSign(Cursor &in, const NumberSymbols &symbols) noexcept
 {
     const char32_t c = in.peek();
     if (c == U'-' || c == U'\u2212') {
@@ -264,12 +199,6 @@ template<typename Walk>
 // that must be kept); what lies beyond only matters as "zero or not", which
 // one sticky digit keeps.
 constexpr std::size_t maxKeptDigits = 768;
-// A reading is 0.d1d2d3... times ten to the power of its leading exponent.
-// From 310 on it is at least 1E+309, beyond the largest double however its
-// digits go; below -323 it is under 1E-324, less than half the smallest
-// subnormal, and rounds to zero. Neither needs computing.
-constexpr std::int64_t largestFiniteLeadingExponent = 309;
-constexpr std::int64_t smallestNonzeroLeadingExponent = -323;
 // An exponent stops growing here: far beyond any text's length plus the range
 // of a double, so a saturated one still overflows or underflows as it should,
 // and far below where adding a count of digit positions (at most the text's
@@ -280,17 +209,13 @@ constexpr std::int64_t exponentSaturation = 100'000'000'000'000'000;
 // What the grammar finds in a reading: the value is
 // 0.d1d2d3... times ten to the power `leadingExponent`, negated if `negative`.
 struct ScannedNumber {
-    // The kept digits' values, made text for from_chars where it is needed,
-    // with room for the sticky digit and the exponent.
+    // The kept digits in ASCII, with room for the sticky digit and the
+    // exponent that from_chars reads after them.
     std::array<char, maxKeptDigits + 32> digits;
-    std::size_t kept = 0;      // significant digits in `digits`
-    bool sticky = false;       // a nonzero digit beyond them
-    std::uint64_t leading = 0; // the kept digits as a number, exact up to 19 of them
+    std::size_t kept = 0; // significant digits in `digits`
+    bool sticky = false;  // a nonzero digit beyond them
     std::int64_t leadingExponent = 0;
     bool negative = false;
-
-    // 19 decimal digits always fit in 64 bits; 20 may not.
-    static constexpr std::size_t digitsInUint64 = 19;
 };
 
 // The exponent with one more digit, saturating.
@@ -300,29 +225,25 @@ constexpr std::int64_t withExponentDigit(std::int64_t exponent, unsigned digit) 
 }
 
 // The grammar of a reading, the one place that says what is a number. Fills
-// `number` or says why not, and leaves `in` where it stopped. One walk over
-// the text; each code point is looked at once, but for a locale's symbol
-// that is tried and does not match. A press walks with a Cursor; a
-// diagnosis with a TracingCursor, told where the number's parts are.
-template<typename Walk>
-[[gnu::always_inline]] inline ErrorNumber scanWith(
-    Walk &in, const NumberSymbols &symbols, ScannedNumber &number) noexcept
+// `number` or says why not, and leaves `in` where it stopped, which is what a
+// diagnosis tells. One walk over the text; each code point is looked at
+// once, but for a locale's symbol that is tried and does not match. Inlined
+// into the press, so that the cursor's state stays in registers.
+[[gnu::always_inline]] inline ErrorNumber scan(
+    Cursor &in, const NumberSymbols &symbols, ScannedNumber &number) noexcept
 {
     while (isBlank(in.peek()))
         in.advance();
 
     const bool negative = consumeSign(in, symbols) < 0;
 
-    // The significant digits, kept as text for from_chars and, the first
-    // 19, as a number for the quick path.
+    // The significant digits, kept in ASCII for from_chars.
     char *const digits = number.digits.data();
     std::size_t significant = 0; // digits from the first nonzero one, kept or not
-    std::uint64_t leading = 0;
     bool sticky = false;
     const auto keep = [&](unsigned digit) {
         if (significant < maxKeptDigits) [[likely]] {
-            digits[significant] = static_cast<char>(digit); // made text where from_chars needs it
-            leading = leading * 10 + digit;                 // wraps past 19 digits, unused then
+            digits[significant] = static_cast<char>('0' + digit);
         } else {
             sticky = sticky || digit != 0;
         }
@@ -352,8 +273,6 @@ template<typename Walk>
     bool anyDigit = false;
 
     // Whole part: leading zeros, then digits that count towards the exponent.
-    if constexpr (Walk::traced)
-        in.wholePartStarts();
     unsigned d = digit();
     for (; d == 0; d = digit()) {
         anyDigit = true;
@@ -364,14 +283,10 @@ template<typename Walk>
         keep(d);
         in.advance();
     }
-    if constexpr (Walk::traced)
-        in.wholePartEnds();
     const auto integerDigits = static_cast<std::int64_t>(significant);
     // Fraction: zeros before the first significant digit move the exponent.
     std::int64_t fractionLeadingZeros = 0;
     if (consumeSymbol(in, symbols.decimalPoint)) {
-        if constexpr (Walk::traced)
-            in.decimalPointRead();
         d = digit();
         for (; significant == 0 && d == 0; d = digit()) {
             anyDigit = true;
@@ -417,7 +332,6 @@ template<typename Walk>
 
     number.kept = std::min(significant, maxKeptDigits);
     number.sticky = sticky;
-    number.leading = leading;
     number.negative = negative;
     // Where the leading digit stands, from the digits before the separator
     // (or the zeros after it) and the exponent part.
@@ -425,149 +339,14 @@ template<typename Walk>
     return ErrorNumber::None;
 }
 
-// A press's walk: the cursor's state stays in this function's registers.
-ErrorNumber scan(
-    std::u16string_view text, const NumberSymbols &symbols, ScannedNumber &number) noexcept
-{
-    Cursor in(text);
-    return scanWith(in, symbols, number);
-}
-
-// The powers of ten that a double holds exactly.
-constexpr std::array<double, 23> exactPowersOfTen {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
-    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// 5^q to 128 bits for q from the smallest decimal exponent a reading of up
-// to 19 digits can have before it is zero (-323 - 19) to the largest before
-// it overflows (309 - 1), two words each, high first: what Eisel and
-// Lemire's way of reading multiplies by.
-constexpr std::uint64_t powersOfFive[] = {
-#include "powersoffive.inc"
-};
-constexpr std::int64_t smallestPowerOfFive
-    = smallestNonzeroLeadingExponent - static_cast<std::int64_t>(ScannedNumber::digitsInUint64);
-static_assert(
-    smallestPowerOfFive + std::ssize(powersOfFive) / 2 - 1 == largestFiniteLeadingExponent - 1,
-    "the table covers every decimal exponent of a reading of up to 19 digits");
-
-struct Product {
-    std::uint64_t high;
-    std::uint64_t low;
-};
-
-// a * b in 128 bits.
-Product fullProduct(std::uint64_t a, std::uint64_t b) noexcept
-{
-#if defined(__SIZEOF_INT128__)
-    __extension__ using Wide = unsigned __int128;
-    const Wide product = static_cast<Wide>(a) * b;
-    return {static_cast<std::uint64_t>(product >> 64), static_cast<std::uint64_t>(product)};
-#else
-    constexpr std::uint64_t low32 = 0xFFFF'FFFF;
-    const std::uint64_t lowLow = (a & low32) * (b & low32);
-    const std::uint64_t lowHigh = (a & low32) * (b >> 32);
-    const std::uint64_t highLow = (a >> 32) * (b & low32);
-    const std::uint64_t highHigh = (a >> 32) * (b >> 32);
-    const std::uint64_t middle = (lowLow >> 32) + (lowHigh & low32) + (highLow & low32);
-    return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32),
-        (middle << 32) | (lowLow & low32)};
-#endif
-}
-
-// The double nearest to w * 10^q, correctly rounded, for a whole w of at
-// most 19 digits, nonzero, and q within the table: Eisel and Lemire's way
-// (as fast_float reads), whose two products of w by the truncated power
-// always decide (Mushtak and Lemire's proof).
-[[gnu::always_inline]] inline NumberResult eiselLemire(
-    std::uint64_t w, std::int64_t q, bool negative) noexcept
-{
-    constexpr int mantissaBits = 52;
-    constexpr int minimumExponent = -1023;
-    constexpr int infinitePower = 0x7FF;
-    const int leadingZeros = std::countl_zero(w);
-    w <<= leadingZeros;
-    const auto index = static_cast<std::size_t>(2 * (q - smallestPowerOfFive));
-    Product product = fullProduct(w, powersOfFive[index]);
-    constexpr std::uint64_t precisionMask = ~std::uint64_t {0} >> (mantissaBits + 3);
-    if ((product.high & precisionMask) == precisionMask) {
-        const Product second = fullProduct(w, powersOfFive[index + 1]);
-        product.low += second.high;
-        if (second.high > product.low)
-            ++product.high;
-    }
-    const int upperBit = static_cast<int>(product.high >> 63);
-    const int shift = upperBit + 64 - mantissaBits - 3;
-    std::uint64_t mantissa = product.high >> shift;
-    // floor(log2(10^q)) + 63, then the binary exponent, biased.
-    const auto log2TenToQ = static_cast<int>(((152170 + 65536) * q) >> 16) + 63;
-    int power2 = log2TenToQ + upperBit - leadingZeros - minimumExponent;
-    constexpr std::uint64_t hiddenBit = std::uint64_t {1} << mantissaBits;
-    if (power2 <= 0) { // subnormal, or zero
-        if (-power2 + 1 >= 64)
-            return {negative ? -0.0 : 0.0, ErrorNumber::None};
-        mantissa >>= -power2 + 1;
-        mantissa += mantissa & 1;
-        mantissa >>= 1;
-        // Rounding up may make it the smallest normal number.
-        power2 = mantissa < hiddenBit ? 0 : 1;
-        mantissa &= ~hiddenBit;
-    } else {
-        // Exactly halfway, which only small powers can be: to even.
-        if (product.low <= 1 && q >= -4 && q <= 23 && (mantissa & 3) == 1
-            && (mantissa << shift) == product.high) {
-            mantissa &= ~std::uint64_t {1};
-        }
-        mantissa += mantissa & 1;
-        mantissa >>= 1;
-        if (mantissa >= 2 * hiddenBit) {
-            mantissa = hiddenBit;
-            ++power2;
-        }
-        mantissa &= ~hiddenBit;
-        if (power2 >= infinitePower)
-            return {0, ErrorNumber::Overflow};
-    }
-    const std::uint64_t bits = mantissa | (static_cast<std::uint64_t>(power2) << mantissaBits)
-        | (static_cast<std::uint64_t>(negative ? 1 : 0) << 63);
-    return {std::bit_cast<double>(bits), ErrorNumber::None};
-}
-
-// The double nearest to what the grammar found. Inlined, with what it calls,
-// into the press, whatever else calls it.
+// The double nearest to what the grammar found: from_chars reads the kept
+// digits, the sticky one as one more, and the exponent.
 [[gnu::always_inline]] inline NumberResult nearestDouble(ScannedNumber &number) noexcept
 {
     const double signedZero = number.negative ? -0.0 : 0.0;
     if (number.kept == 0)
         return {signedZero, ErrorNumber::None};
-    if (number.leadingExponent > largestFiniteLeadingExponent)
-        return {0, ErrorNumber::Overflow};
-    if (number.leadingExponent < smallestNonzeroLeadingExponent)
-        return {signedZero, ErrorNumber::None};
-
-    // Clinger's quick path: a whole number of at most 53 bits, times or over
-    // an exact power of ten, is one correctly rounded operation. Most
-    // readings people type ("37", "-17.7777777777778") take it.
-    constexpr std::uint64_t exactInDouble = std::uint64_t {1} << 53;
-    constexpr std::int64_t largestExactPower = std::ssize(exactPowersOfTen) - 1;
-    const std::int64_t scale = number.leadingExponent - static_cast<std::int64_t>(number.kept);
-    if (number.kept <= ScannedNumber::digitsInUint64 && number.leading <= exactInDouble
-        && scale >= -largestExactPower && scale <= largestExactPower) {
-        const auto whole = static_cast<double>(number.leading);
-        const double power = exactPowersOfTen[static_cast<std::size_t>(scale < 0 ? -scale : scale)];
-        const double magnitude = scale < 0 ? whole / power : whole * power;
-        return {number.negative ? -magnitude : magnitude, ErrorNumber::None};
-    }
-
-    // Up to 19 digits, any exponent: two products by a power of five.
-    if (number.kept <= ScannedNumber::digitsInUint64)
-        return eiselLemire(number.leading, scale, number.negative);
-
-    // Longer readings: from_chars rounds the kept digits correctly; the
-    // sticky digit is one more position. The exponent is between -1092 (the
-    // smallest leading exponent less the most digits) and 309.
     std::size_t length = number.kept;
-    for (char &digit : std::span(number.digits.data(), length))
-        digit = static_cast<char>('0' + digit);
     if (number.sticky)
         number.digits[length++] = '1';
     char *end = number.digits.data() + length;
@@ -575,9 +354,9 @@ Product fullProduct(std::uint64_t a, std::uint64_t b) noexcept
     end = std::to_chars(end, number.digits.data() + number.digits.size(),
         number.leadingExponent - static_cast<std::int64_t>(length))
               .ptr;
-
     double magnitude = 0;
-    // Only digits, 'e' and an exponent are there: nothing is refused.
+    // Only digits, 'e' and an exponent are there: nothing is refused, and a
+    // value out of range is infinite (from a leading exponent above 0) or zero.
     if (std::from_chars(number.digits.data(), end, magnitude).ec
         == std::errc::result_out_of_range) {
         if (number.leadingExponent > 0)
@@ -592,7 +371,8 @@ Product fullProduct(std::uint64_t a, std::uint64_t b) noexcept
 NumberResult textToNumber(std::u16string_view text, const NumberSymbols &symbols) noexcept
 {
     ScannedNumber number;
-    if (const ErrorNumber error = scan(text, symbols, number); error != ErrorNumber::None)
+    Cursor in(text);
+    if (const ErrorNumber error = scan(in, symbols, number); error != ErrorNumber::None)
         return {0, error};
     return nearestDouble(number);
 }
@@ -702,13 +482,6 @@ char32_t asDiagnosed(char32_t c) noexcept
     return c - fullWidthZero < 10 ? c - fullWidthZero + U'0' : c;
 }
 
-// What reading the number the grammar found gives, None or Overflow. Out of
-// line: the press alone has the reading inlined.
-[[gnu::noinline]] ErrorNumber rangeError(ScannedNumber &number) noexcept
-{
-    return nearestDouble(number).error;
-}
-
 void appendCodePoint(std::u16string &text, char32_t c)
 {
     if (c < 0x10000) {
@@ -724,73 +497,60 @@ void appendCodePoint(std::u16string &text, char32_t c)
 ReadingDiagnosis diagnoseReading(std::u16string_view text, const NumberSymbols &symbols)
 {
     ReadingDiagnosis diagnosis;
+    // The walk of a press, left where it stopped.
+    ScannedNumber number;
+    Cursor stop(text);
+    scan(stop, symbols, number);
 
-    // The text's code points as the walks count them, from its first; the
-    // reading is [first, last).
-    std::vector<char32_t> points;
-    for (Cursor in(text); !in.atEnd(); in.advance())
-        points.push_back(asDiagnosed(in.peek()));
+    // The text's code points as the walk takes them, and where among them it
+    // stopped; the reading is [first, last), and a blank after it is its end.
+    std::u32string points;
+    std::size_t stoppedAt = 0;
+    for (Cursor in(text);; in.advance()) {
+        if (in == stop)
+            stoppedAt = points.size();
+        if (in.atEnd())
+            break;
+        points += asDiagnosed(in.peek());
+    }
     std::size_t first = 0;
     while (first < points.size() && isBlank(points[first]))
         ++first;
     std::size_t last = points.size();
     while (last > first && isBlank(points[last - 1]))
         --last;
-    diagnosis.empty = first == last;
-
-    // Where the grammar stops; a blank after the reading is its end.
-    ScannedNumber number;
-    TracingCursor walk(text, noCodePoint);
-    const ErrorNumber grammarError = scanWith(walk, symbols, number);
-    const bool grammarTakesIt = grammarError == ErrorNumber::None;
-    diagnosis.error = grammarTakesIt ? rangeError(number) : grammarError;
-    const std::size_t stop = grammarTakesIt ? last : std::clamp(walk.at(), first, last);
-    diagnosis.stoppedAt = stop - first;
-    diagnosis.stoppedOn = stop < last ? points[stop] : ReadingDiagnosis::endOfReading;
+    const std::u32string_view reading = std::u32string_view(points).substr(first, last - first);
+    diagnosis.empty = reading.empty();
+    diagnosis.stoppedAt = std::clamp(stoppedAt, first, last) - first;
+    diagnosis.stoppedOn = diagnosis.stoppedAt < reading.size() ? reading[diagnosis.stoppedAt]
+                                                               : ReadingDiagnosis::endOfReading;
 
     // The other usual separator, if that is what the walk stopped on.
     const char32_t other = diagnosis.stoppedOn;
     if (other != U'.' && other != U',')
         return diagnosis;
-    Cursor decimalPoint(symbols.decimalPoint);
     std::u16string writtenPoint;
-    for (; !decimalPoint.atEnd(); decimalPoint.advance())
-        appendCodePoint(writtenPoint, asDiagnosed(decimalPoint.peek()));
+    for (Cursor in(symbols.decimalPoint); !in.atEnd(); in.advance())
+        appendCodePoint(writtenPoint, asDiagnosed(in.peek()));
     if (writtenPoint.size() == 1 && writtenPoint.front() == other)
         return diagnosis;
     diagnosis.otherSeparator = static_cast<char16_t>(other);
 
-    for (std::size_t at = first; at < last; ++at) {
-        if (points[at] != other) {
-            appendCodePoint(diagnosis.asDecimal, points[at]);
-            appendCodePoint(diagnosis.withoutOther, points[at]);
+    // The reading with the locale's separator in its place, and without it.
+    for (std::size_t at = 0; at < reading.size(); ++at) {
+        if (reading[at] != other) {
+            appendCodePoint(diagnosis.asDecimal, reading[at]);
+            appendCodePoint(diagnosis.withoutOther, reading[at]);
             continue;
         }
         std::size_t digits = 0;
-        while (at + 1 + digits < last && digitZeroOf(points[at + 1 + digits]) != 0)
+        while (at + 1 + digits < reading.size() && digitZeroOf(reading[at + 1 + digits]) != 0)
             ++digits;
-        diagnosis.otherSeparatorPlaces.push_back({at - first, digits});
+        diagnosis.otherSeparatorPlaces.push_back({at, digits});
         diagnosis.asDecimal += writtenPoint;
     }
-
-    // The same grammar, stepping over the separator: the text without it.
-    // Where it stands once, inside the whole part and with no decimal
-    // separator after, it could as well be that separator: the same digits,
-    // those after it a fraction instead, the value ten to the power of their
-    // count smaller.
-    TracingCursor without(text, other);
-    ScannedNumber withoutOther;
-    if (scanWith(without, symbols, withoutOther) != ErrorNumber::None)
-        return diagnosis;
-    ScannedNumber asDecimal = withoutOther;
-    diagnosis.readsWithoutOther = rangeError(withoutOther) == ErrorNumber::None;
-    const std::size_t place = first + diagnosis.otherSeparatorPlaces.front().at;
-    if (diagnosis.otherSeparatorPlaces.size() == 1 && !without.readDecimalPoint()
-        && without.inWholePart(place)) {
-        // Every code point after it in the whole part is a digit.
-        asDecimal.leadingExponent -= static_cast<std::int64_t>(without.wholePartEnd() - place - 1);
-        diagnosis.readsAsDecimal = rangeError(asDecimal) == ErrorNumber::None;
-    }
+    diagnosis.readsAsDecimal = textToNumber(diagnosis.asDecimal, symbols).ok();
+    diagnosis.readsWithoutOther = textToNumber(diagnosis.withoutOther, symbols).ok();
     return diagnosis;
 }
 

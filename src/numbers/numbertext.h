@@ -50,12 +50,12 @@ struct NumberSymbols {
 // Errors: TypeMismatch for anything else (the empty text, digit grouping,
 // "inf", "nan", hexadecimal, mixed scripts), Overflow for a magnitude beyond
 // the largest double.
-// The text is read in one walk, code point by code point, by one grammar:
-// the answer depends only on the text's code points once the ignored ones
+// The text is read in one walk, code point by code point, by one grammar
+// that gathers the sign, the significant digits (768 of them, and whether any
+// beyond is not zero) and the exponent, which std::from_chars then reads.
+// The answer depends only on the text's code points once the ignored ones
 // are dropped, so an ignored character put before, after or between any two
-// code points never changes it, whatever the symbols. Allocates nothing;
-// std::from_chars rounds at most 768 kept digits where the value is not one
-// exact double operation.
+// code points never changes it, whatever the symbols. Allocates nothing.
 [[nodiscard]] NumberResult textToNumber(
     std::u16string_view text, const NumberSymbols &symbols) noexcept;
 
@@ -77,14 +77,13 @@ struct NumberSymbols {
 // (full-width digits to ASCII ones, here only) and the blanks around it
 // trimmed. Two texts that textToNumber takes alike (an ignored character
 // anywhere, full-width forms for ASCII, blanks around) get the same
-// diagnosis. Made by textToNumber's own grammar, walked again with notes
-// taken: asked for once a text is refused, so that a press pays nothing.
+// diagnosis. Made from where textToNumber's own walk stops: asked for once a
+// text is refused, so that a press pays nothing.
 struct ReadingDiagnosis {
     // What stoppedOn holds where the reading ended before the walk stopped.
     static constexpr char32_t endOfReading = 0x110000;
 
-    ErrorNumber error = ErrorNumber::None; // as textToNumber answers
-    bool empty = false;                    // nothing but blanks and ignored characters
+    bool empty = false; // nothing but blanks and ignored characters
     // Where the walk stopped, in code points of the reading, and on what: the
     // reading's length and endOfReading where it took every code point.
     std::size_t stoppedAt = 0;
@@ -99,19 +98,16 @@ struct ReadingDiagnosis {
         friend bool operator==(const Place &, const Place &) = default;
     };
     std::vector<Place> otherSeparatorPlaces {}; // each one in the reading, in order
-    // Whether the reading is a number within the range of a double (as
-    // textToNumber answers) with the other separator read as the locale's
-    // decimal separator (so standing once, where that may), or left out
-    // wherever it stands.
-    bool readsAsDecimal = false;
-    bool readsWithoutOther = false;
-    // Those two readings written out, the locale's separator (without its
-    // ignored characters) in place of the other: what the advice suggests
-    // typing. Digits stay in their script (a locale's symbol may hold
-    // digits of its own, as fa_IR's exponential does), full-width ones
-    // folded.
+    // The reading with the locale's separator (without its ignored
+    // characters) in place of the other, and without the other: what the
+    // advice suggests typing. Digits stay in their script (a locale's symbol
+    // may hold digits of its own, as fa_IR's exponential does), full-width
+    // ones folded.
     std::u16string asDecimal {};
     std::u16string withoutOther {};
+    // Whether textToNumber reads each of them.
+    bool readsAsDecimal = false;
+    bool readsWithoutOther = false;
 
     friend bool operator==(const ReadingDiagnosis &, const ReadingDiagnosis &) = default;
 };

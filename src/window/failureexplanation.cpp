@@ -92,22 +92,25 @@ QString conversionTarget(Scale scale)
 
 } // namespace
 
-QString shownInSentence(const QString &typed)
+QString showable(QString text)
 {
-    // A surrogate without its pair, which no font can show, is shown as
-    // U+FFFD; first, so that the text is cut as the whole characters it shows.
-    // A line or paragraph break, or a tab, pasted along, would end the
-    // isolate around the text and break the sentence's line: shown as a space.
-    QString shown = typed;
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const QChar c = shown.at(i);
-        if (c.isHighSurrogate() && i + 1 < shown.size() && shown.at(i + 1).isLowSurrogate())
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
             ++i;
         else if (c.isSurrogate())
-            shown[i] = QChar::ReplacementCharacter;
+            text[i] = QChar::ReplacementCharacter;
         else if (c.direction() == QChar::DirB || c.direction() == QChar::DirS)
-            shown[i] = u' ';
+            text[i] = u' ';
     }
+    return text;
+}
+
+QString shownInSentence(const QString &typed)
+{
+    // Made showable first, so that the text is cut as the whole characters
+    // it shows.
+    QString shown = showable(typed);
     const bool cut = shown.size() > longestShownInSentence;
     if (cut) {
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, shown);

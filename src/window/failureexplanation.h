@@ -22,13 +22,17 @@ inline constexpr int internalErrorNumber = 51;
 [[nodiscard]] QString explainOutOfMemory();
 [[nodiscard]] QString explainInternalFault();
 
+// The text as a sentence can show it: a surrogate without its pair, which no
+// font can show, as U+FFFD; a line or paragraph break or a tab, which would
+// end the isolate around the text and break the sentence's line, as a space.
+[[nodiscard]] QString showable(QString text);
+
 // What a sentence shows of a text the user typed: a long paste cut short,
 // at a whole character (never inside a surrogate pair, an emoji sequence or a
 // letter with its accents), with an ellipsis; and every directional isolate
 // it opens closed, one it does not open left out, so that it can be put in an
-// isolate of its own that nothing inside closes. A lone surrogate is shown as
-// U+FFFD, a line or paragraph break or a tab as a space. A single character
-// longer than all that is shown is cut at a code point.
+// isolate of its own that nothing inside closes; showable. A single
+// character longer than all that is shown is cut at a code point.
 inline constexpr qsizetype longestShownInSentence = 40;
 [[nodiscard]] QString shownInSentence(const QString &typed);
 

@@ -88,7 +88,7 @@ const ReadRow readRows[] = {
     // 2^53 + 1 lies halfway between two doubles: the tie goes to the even one.
     {"halfway rounds to even",                  cLocale,  u"9007199254740993",                           9007199254740992.0,     ok},
     {"just above halfway",                      cLocale,  u"9007199254740993.00000000000000000001",      9007199254740994.0,     ok},
-    {"20 digits, past the quick path",          cLocale,  u"12345678901234567890",                       12345678901234567890.0, ok},
+    {"20 significant digits",                   cLocale,  u"12345678901234567890",                       12345678901234567890.0, ok},
     {"U+2212 minus",                            cLocale,  u"\u221240",                                   -40,                    ok},
     {"comma locale",                            germany,  u"36,6",                                       36.6,                   ok},
     {"comma locale exponent",                   germany,  u"1,8E+300",                                   1.8e300,                ok},
@@ -124,15 +124,15 @@ const ReadRow readRows[] = {
     {"two-character signs and exponent",        doubled,  u"~~1..5**##3",                                -1500,                  ok},
     {"plain minus beside a two-character one",  doubled,  u"-2**-1",                                     -0.2,                   ok},
     // Where the arithmetic changes: the cut-offs beyond which the result is
-    // infinite or zero whatever the digits, and the bounds of the exact
-    // quick path (a 53-bit whole number times or over 10^0 to 10^22).
+    // infinite or zero whatever the digits, and the bounds of one exact
+    // operation (a 53-bit whole number times or over 10^0 to 10^22).
     {"leading exponent 309 reads",              cLocale,  u"1E+308",                                     1e308,                  ok},
     {"leading exponent 309 through the point",  cLocale,  u"0.00017976931348623157E+312",                DBL_MAX,                ok},
     {"leading exponent -323 reads",             cLocale,  u"2.5E-324",                                   DBL_TRUE_MIN,           ok},
     {"leading exponent -323 through the point", cLocale,  u"0.00025E-320",                               DBL_TRUE_MIN,           ok},
     {"just over half the smallest subnormal",   cLocale,  u"2.4703282292062328E-324",                    DBL_TRUE_MIN,           ok},
     {"leading exponent -324 is zero",           cLocale,  u"9.9E-325",                                   0,                      ok},
-    {"2^53 times 10^22, the quick path",        cLocale,  u"9007199254740992E22",                        9007199254740992e22,    ok},
+    {"2^53 times 10^22, one exact product",     cLocale,  u"9007199254740992E22",                        9007199254740992e22,    ok},
     {"2^53 + 1 times 10",                       cLocale,  u"9007199254740993E1",                         9007199254740993e1,     ok},
     {"2^53 + 1 over 10",                        cLocale,  u"900719925474099.3",                          900719925474099.3,      ok},
     {"2^64 + 1 does not fit 64 bits",           cLocale,  u"18446744073709551617",                       18446744073709551617.0, ok},

@@ -43,16 +43,17 @@ void printText(std::u16string_view text, std::ostream *out)
 
 void PrintTo(const ReadingDiagnosis &d, std::ostream *out)
 {
-    *out << "{error " << static_cast<int>(d.error) << (d.empty ? ", empty" : "") << ", stopped at "
-         << d.stoppedAt << " on U+" << std::hex << static_cast<unsigned>(d.stoppedOn) << std::dec;
+    *out << '{' << (d.empty ? "empty, " : "") << "stopped at " << d.stoppedAt << " on U+"
+         << std::hex << static_cast<unsigned>(d.stoppedOn) << std::dec;
     if (d.otherSeparator != 0) {
         *out << ", other '" << static_cast<char>(d.otherSeparator) << "' at";
         for (const ReadingDiagnosis::Place &place : d.otherSeparatorPlaces)
             *out << ' ' << place.at << " (" << place.digitsAfter << " digits after)";
-        *out << (d.readsAsDecimal ? ", reads as decimal " : ", not as decimal ");
+        *out << ", as decimal ";
         printText(d.asDecimal, out);
-        *out << (d.readsWithoutOther ? ", reads without it " : ", not without it ");
+        *out << (d.readsAsDecimal ? " reads" : " does not read") << ", without it ";
         printText(d.withoutOther, out);
+        *out << (d.readsWithoutOther ? " reads" : " does not read");
     }
     *out << '}';
 }
@@ -61,13 +62,12 @@ void PrintTo(const ReadingDiagnosis &d, std::ostream *out)
 
 namespace {
 
-constexpr ErrorNumber mismatch = ErrorNumber::TypeMismatch;
 constexpr char32_t end = ReadingDiagnosis::endOfReading;
 
 // A refused text that the walk stopped in at `at`, on `on`, on nothing else.
 ReadingDiagnosis stopped(std::size_t at, char32_t on)
 {
-    return {.error = mismatch, .stoppedAt = at, .stoppedOn = on};
+    return {.stoppedAt = at, .stoppedOn = on};
 }
 
 // One on the other separator `other` at `at`, the first of `places`.
@@ -75,15 +75,14 @@ ReadingDiagnosis onOther(std::size_t at, char16_t other,
     std::vector<ReadingDiagnosis::Place> places, bool readsAsDecimal, bool readsWithoutOther,
     std::u16string asDecimal, std::u16string withoutOther)
 {
-    return {.error = mismatch,
-        .stoppedAt = at,
+    return {.stoppedAt = at,
         .stoppedOn = other,
         .otherSeparator = other,
         .otherSeparatorPlaces = std::move(places),
-        .readsAsDecimal = readsAsDecimal,
-        .readsWithoutOther = readsWithoutOther,
         .asDecimal = std::move(asDecimal),
-        .withoutOther = std::move(withoutOther)};
+        .withoutOther = std::move(withoutOther),
+        .readsAsDecimal = readsAsDecimal,
+        .readsWithoutOther = readsWithoutOther};
 }
 
 struct DiagnosisRow {
@@ -107,9 +106,9 @@ const DiagnosisRow diagnosisRows[] = {
     {"full-width 1.000.000 under de_DE",   germany, u"\uFF11\uFF0E\uFF10\uFF10\uFF10\uFF0E\uFF10\uFF10\uFF10", onOther(1, u'.', {{1, 3}, {5, 3}}, false, true, u"1,000,000", u"1000000")},
     {"full-width 36,6 under en_US",        cLocale, u"\uFF13\uFF16\uFF0C\uFF16", onOther(2, u',', {{2, 1}}, true, true, u"36.6", u"366")},
     // Nothing but what the reader drops.
-    {"zero-width space alone",             cLocale, u"\u200B",                   {.error = mismatch, .empty = true}},
-    {"blanks and marks",                   cLocale, u" \u200E\u3000\u00AD ",     {.error = mismatch, .empty = true}},
-    {"nothing",                            cLocale, u"",                         {.error = mismatch, .empty = true}},
+    {"zero-width space alone",             cLocale, u"\u200B",                   {.empty = true}},
+    {"blanks and marks",                   cLocale, u" \u200E\u3000\u00AD ",     {.empty = true}},
+    {"nothing",                            cLocale, u"",                         {.empty = true}},
     // Where the walk stops, counted in the reading.
     {"letters after blanks",               cLocale, u"  12abc ",                 stopped(2, U'a')},
     {"no exponent digits",                 cLocale, u"1E",                       stopped(2, end)},
@@ -118,7 +117,7 @@ const DiagnosisRow diagnosisRows[] = {
     {"sign alone",                         cLocale, u"-",                        stopped(1, end)},
     {"mixed scripts",                      cLocale, u"\u0663" "1",               stopped(1, U'1')},
     {"mixed scripts, full-width",          cLocale, u"\u0663\uFF11",             stopped(1, U'1')},
-    {"beyond a double",                    cLocale, u" 1E999 ",                  {.error = ErrorNumber::Overflow, .stoppedAt = 5}},
+    {"beyond a double",                    cLocale, u" 1E999 ",                  {.stoppedAt = 5}},
     {"a second point of the locale's own", cLocale, u"1.2.3",                    stopped(3, U'.')},
     {"stopped before the separator",       germany, u"1x.000",                   stopped(1, U'x')},
     // Which readings the other separator allows.
@@ -281,10 +280,31 @@ TEST(ReadingDiagnosis, SameForEveryTextReadAlike)
     }
 }
 
-// The diagnosis agrees with the answer, and the texts it suggests read as it
-// says: exactly so where re-reading a suggestion meets the same code points
-// (no full-width digit folded into another script's company, no lone
-// surrogates that dropping a character would pair).
+// The text as typed with every `separator`, in either width, replaced.
+std::u16string withSeparatorReplaced(
+    std::u16string_view text, char16_t separator, std::u16string_view replacement)
+{
+    char16_t fullWidth = separator;
+    for (const characters::FullWidthForm &form : characters::fullWidthForms) {
+        if (form.ascii == separator)
+            fullWidth = static_cast<char16_t>(form.fullWidth);
+    }
+    std::u16string out;
+    for (const char16_t c : text) {
+        if (c == separator || c == fullWidth)
+            out += replacement;
+        else
+            out += c;
+    }
+    return out;
+}
+
+// The diagnosis agrees with the answer, and its suggestions read as it says.
+// What it says of them holds of the text as typed with the other separator
+// replaced by the locale's or taken out, wherever the reader reads that as
+// it reads the suggestion: no full-width digit that the suggestion folds
+// into another script's company, no lone surrogates that taking out a
+// character would pair.
 TEST(ReadingDiagnosis, SuggestionsReadAsSaid)
 {
     Random random(36);
@@ -294,21 +314,21 @@ TEST(ReadingDiagnosis, SuggestionsReadAsSaid)
             const std::u16string text = randomText(*symbols, random);
             const ReadingDiagnosis found = diagnoseReading(text, *symbols);
             SCOPED_TRACE(::testing::PrintToString(text));
-            ASSERT_EQ(found.error, textToNumber(text, *symbols).error);
+            if (textToNumber(text, *symbols).error != ErrorNumber::TypeMismatch) {
+                ASSERT_EQ(found.stoppedOn, end);
+            }
             if (found.otherSeparator == 0)
                 continue;
             ++suggested;
-            const bool asDecimal = textToNumber(found.asDecimal, *symbols).ok();
-            const bool withoutOther = textToNumber(found.withoutOther, *symbols).ok();
-            if (found.readsAsDecimal) {
-                ASSERT_TRUE(asDecimal);
-            }
-            if (found.readsWithoutOther) {
-                ASSERT_TRUE(withoutOther);
-            }
+            ASSERT_EQ(found.readsAsDecimal, textToNumber(found.asDecimal, *symbols).ok());
+            ASSERT_EQ(found.readsWithoutOther, textToNumber(found.withoutOther, *symbols).ok());
             if (!holdsFullWidthDigit(text) && text.find(u'\xD800') == std::u16string::npos) {
-                ASSERT_EQ(found.readsAsDecimal, asDecimal);
-                ASSERT_EQ(found.readsWithoutOther, withoutOther);
+                const std::u16string asDecimal
+                    = withSeparatorReplaced(text, found.otherSeparator, symbols->decimalPoint);
+                const std::u16string withoutOther
+                    = withSeparatorReplaced(text, found.otherSeparator, u"");
+                ASSERT_EQ(found.readsAsDecimal, textToNumber(asDecimal, *symbols).ok());
+                ASSERT_EQ(found.readsWithoutOther, textToNumber(withoutOther, *symbols).ok());
             }
         }
     }
