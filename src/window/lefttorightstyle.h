@@ -5,8 +5,8 @@
 
 namespace zelmora {
 
-// The application's style, drawing captions left to right whatever the
-// application's direction: in a right-to-left language the toolkit would draw
+// The style of the window's controls, drawing captions left to right whatever
+// the application's direction: in a right-to-left language the toolkit would draw
 // the caption ">" as "<" (the bidirectional algorithm mirrors it), and the
 // arrow would point the wrong way.
 class LeftToRightStyle : public QProxyStyle {
