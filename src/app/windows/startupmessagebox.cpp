@@ -20,9 +20,11 @@ void showFailureInMessageBox(
     QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg) {
-        const QString title = QString::fromUtf8(form1Caption.data(), qsizetype(form1Caption.size()));
+        const QString title
+            = QString::fromUtf8(form1Caption.data(), static_cast<qsizetype>(form1Caption.size()));
         MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(message.utf16()),
-            reinterpret_cast<const wchar_t *>(title.utf16()), MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+            reinterpret_cast<const wchar_t *>(title.utf16()),
+            MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     }
     toolkitHandler(type, context, message);
 }
