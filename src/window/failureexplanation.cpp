@@ -179,12 +179,6 @@ QString explainOutOfMemory()
         "close other programs and try again.");
 }
 
-QString explainInternalFault()
-{
-    return QCoreApplication::translate("zelmora::FailureExplanation",
-        "The conversion stopped on a fault inside the program. The other field keeps its text.");
-}
-
 FailureDiagnosis diagnoseFailure(
     const QString &sourceText, const ConversionResult &failure, const NumberSymbols &symbols)
 {

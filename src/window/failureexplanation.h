@@ -9,18 +9,16 @@
 
 namespace zelmora {
 
-// Reported for anything thrown below the window's boundary (out of memory),
-// numbered as users of this kind of program know it.
+// Reported where memory runs out below the window's boundary, numbered as
+// users of this kind of program know it.
 inline constexpr int internalErrorNumber = 51;
 
 // The error's description in the user's language.
 [[nodiscard]] QString describeError(ErrorNumber number);
 [[nodiscard]] QString describeInternalError();
 
-// The sentence for a conversion that could not finish: memory ran out, or
-// something else was thrown below the window's boundary.
+// The sentence for a conversion that could not finish: memory ran out.
 [[nodiscard]] QString explainOutOfMemory();
-[[nodiscard]] QString explainInternalFault();
 
 // The text as a sentence can show it: a surrogate without its pair, which no
 // font can show, as U+FFFD; a line or paragraph break or a tab, which would

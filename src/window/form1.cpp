@@ -17,7 +17,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <exception>
 #include <new>
 #include <string>
 #include <type_traits>
@@ -247,7 +246,8 @@ QString announcementOf(Scale to, const QString &text)
 } // namespace
 
 // The boundary of every conversion: a failure is an outcome, reported here,
-// and nothing thrown below (out of memory) gets past into the event loop.
+// and memory running out below (std::bad_alloc, all that the core and the
+// toolkit throw) does not get past into the event loop.
 void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
 {
     const QString sourceText = source->text();
@@ -269,8 +269,6 @@ void Form1::convert(QLineEdit *source, QLineEdit *target, Scale from)
             explainFailure(from, sourceText, result, symbols));
     } catch (const std::bad_alloc &) {
         emit conversionFailed(internalErrorNumber, describeInternalError(), explainOutOfMemory());
-    } catch (const std::exception &) {
-        emit conversionFailed(internalErrorNumber, describeInternalError(), explainInternalFault());
     }
     source->setFocus(Qt::OtherFocusReason);
     source->selectAll();

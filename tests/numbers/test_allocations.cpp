@@ -3,109 +3,15 @@
 // nothing at all: every operator new of this test binary is counted while a
 // call is watched.
 #include "../common/locales.h"
+#include "../common/watchednew.h"
 #include "conversion.h"
 #include "numbertext.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <string_view>
-
-namespace {
-
-struct Allocations {
-    int count = 0;
-    std::size_t bytes = 0;
-};
-
-thread_local bool watching = false;
-thread_local Allocations watched;
-
-void *allocate(std::size_t size)
-{
-    if (watching) {
-        ++watched.count;
-        watched.bytes += size;
-    }
-    if (void *memory = std::malloc(size == 0 ? 1 : size))
-        return memory;
-    throw std::bad_alloc();
-}
-
-// What `call` allocates.
-template<typename Call> Allocations allocationsOf(Call &&call)
-{
-    watched = {};
-    watching = true;
-    call();
-    watching = false;
-    return watched;
-}
-
-} // namespace
-
-void *operator new(std::size_t size)
-{
-    return allocate(size);
-}
-
-void *operator new[](std::size_t size)
-{
-    return allocate(size);
-}
-
-// The nothrow forms too (GoogleTest uses them), so that no block is made by
-// one allocator and freed by another.
-void *operator new(std::size_t size, const std::nothrow_t &) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc &) {
-        return nullptr;
-    }
-}
-
-void *operator new[](std::size_t size, const std::nothrow_t &) noexcept
-{
-    try {
-        return allocate(size);
-    } catch (const std::bad_alloc &) {
-        return nullptr;
-    }
-}
-
-void operator delete(void *memory, const std::nothrow_t &) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void *memory, const std::nothrow_t &) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void *memory) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete(void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
-
-void operator delete[](void *memory, std::size_t) noexcept
-{
-    std::free(memory);
-}
 
 namespace {
 
@@ -148,7 +54,7 @@ TEST(Allocations, APressAllocatesOnlyItsText)
     for (const PressRow &row : pressRows) {
         SCOPED_TRACE(row.name);
         std::size_t written = 0;
-        const Allocations made = allocationsOf(
+        const AllocationWatch made = allocationsOf(
             [&] { written = convertReading(row.text, row.from, row.symbols).text().size(); });
         EXPECT_EQ(made.bytes, heapOf(written));
         EXPECT_EQ(made.count, made.bytes == 0 ? 0 : 1);
@@ -159,7 +65,7 @@ TEST(Allocations, ReadingAllocatesNothing)
 {
     for (const PressRow &row : pressRows) {
         SCOPED_TRACE(row.name);
-        const Allocations made
+        const AllocationWatch made
             = allocationsOf([&] { static_cast<void>(textToNumber(row.text, row.symbols)); });
         EXPECT_EQ(made.count, 0);
     }
@@ -169,7 +75,7 @@ TEST(Allocations, ReadingAllocatesNothing)
 TEST(Allocations, TheCountSeesAnAllocation)
 {
     std::u16string text;
-    const Allocations made = allocationsOf([&] { text.assign(40, u'x'); });
+    const AllocationWatch made = allocationsOf([&] { text.assign(40, u'x'); });
     EXPECT_EQ(made.count, 1);
     EXPECT_EQ(made.bytes, heapOf(40));
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "../common/watchednew.h"
 #include "activewindow.h"
 #include "errorreport.h"
 #include "errorreportwait.h"
+#include "failureexplanation.h"
 #include "form1.h"
 
 #include <QAccessible>
@@ -26,6 +28,7 @@ private slots:
     void headingIsSpokenAsASentence();
     void windowOwnsTheReport();
     void programGoesOnAfterTheReport();
+    void outOfMemoryIsReported();
 };
 
 void TestErrorReport::reportShowsNumberDescriptionAndSentence()
@@ -128,6 +131,44 @@ void TestErrorReport::programGoesOnAfterTheReport()
     QCOMPARE(txtF->text(), QStringLiteral("212"));
     QCOMPARE(form.focusWidget(), txtC);
     QCOMPARE(txtC->selectedText(), QStringLiteral("abc"));
+}
+
+// Memory that runs out in a conversion is reported, and the program goes on.
+// Here it runs out where the conversion asks for the most: the reading's
+// diagnosis holds a copy of the text, which is as long as a field takes;
+// while the arrow is pressed, this binary's operator new refuses a block of
+// 64 KiB or more.
+void TestErrorReport::outOfMemoryIsReported()
+{
+    Form1 form;
+    testing::AllocationWatch refusingLargeBlocks {.failingFrom = 64 * 1024};
+    // Connected first, so that the report is made with memory to spare.
+    connect(&form, &Form1::conversionFailed, [] { testing::allocationWatch = nullptr; });
+    reportFailuresOf(form);
+    QVERIFY(testing::showActive(&form));
+    auto *txtC = form.findChild<QLineEdit *>(QStringLiteral("txtC"));
+    auto *txtF = form.findChild<QLineEdit *>(QStringLiteral("txtF"));
+    txtC->setText(QString(txtC->maxLength(), u'x'));
+    txtF->setText(QStringLiteral("212"));
+
+    QString shownText;
+    QString shownInformative;
+    QVERIFY(testing::answerErrorReport(
+        [&] {
+            testing::allocationWatch = &refusingLargeBlocks;
+            QTest::mouseClick(
+                form.findChild<QPushButton *>(QStringLiteral("cmdC2F")), Qt::LeftButton);
+            testing::allocationWatch = nullptr;
+        },
+        [&](QMessageBox &box) {
+            shownText = box.text();
+            shownInformative = box.informativeText();
+        }));
+
+    QCOMPARE(shownText, QStringLiteral("Error 51: Internal error"));
+    QCOMPARE(shownInformative, explainOutOfMemory());
+    QCOMPARE(txtF->text(), QStringLiteral("212"));
+    QCOMPARE(form.focusWidget(), txtC);
 }
 
 QTEST_MAIN(TestErrorReport)
