@@ -141,7 +141,7 @@ void TestErrorReport::programGoesOnAfterTheReport()
 void TestErrorReport::outOfMemoryIsReported()
 {
     Form1 form;
-    testing::AllocationWatch refusingLargeBlocks {.failingFrom = 64 * 1024};
+    testing::AllocationWatch refusingLargeBlocks {.failingFrom = 65536};
     // Connected first, so that the report is made with memory to spare.
     connect(&form, &Form1::conversionFailed, [] { testing::allocationWatch = nullptr; });
     reportFailuresOf(form);
