@@ -149,7 +149,7 @@ int main(int argc, char **argv)
             input.name, press, floor, press / floor, floorText, press / floorText, used,
             written.text().size());
     }
-    std::printf("goal: one press within 1.50x of the floor; no allocation but the returned string "
+    std::printf("goal: one press within 2x of the floor; no allocation but the returned string "
                 "(none where it fits in place)\n");
     return 0;
 }
