@@ -117,10 +117,6 @@
         <translation>نفدت ذاكرة البرنامج أثناء التحويل. يحتفظ الحقل الآخر بنصه؛ أغلق البرامج الأخرى ثم أعد المحاولة.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>توقف التحويل بسبب خطأ داخلي في البرنامج. يحتفظ الحقل الآخر بنصه.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>لا يمكن تحويل %1 إلى %2: ستكون النتيجة خارج نطاق الأعداد التي يستطيع هذا البرنامج التعامل معها.</translation>

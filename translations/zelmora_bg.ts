@@ -117,10 +117,6 @@
         <translation>Програмата остана без памет по време на преобразуването. Текстът в другото поле не е променен; затворете други програми и опитайте отново.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Преобразуването спря поради вътрешна грешка в програмата. Текстът в другото поле не е променен.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Температурата %1 не може да бъде преобразувана в %2: резултатът би бил извън обхвата на числата, с които тази програма може да работи.</translation>

@@ -117,10 +117,6 @@
         <translation>El programa s’ha quedat sense memòria durant la conversió. L’altre camp conserva el text; tanqueu altres programes i torneu-ho a provar.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>La conversió s’ha interromput a causa d’un error intern del programa. L’altre camp conserva el text.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>No es pot convertir %1 a %2: el resultat quedaria fora de l’interval de nombres que aquest programa pot tractar.</translation>

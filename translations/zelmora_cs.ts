@@ -117,10 +117,6 @@
         <translation>Programu během převodu došla paměť. Text v druhém poli zůstal beze změny; zavřete jiné programy a zkuste to znovu.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Převod se zastavil kvůli vnitřní chybě programu. Text v druhém poli zůstal beze změny.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Teplotu %1 nelze převést %2: výsledek by byl mimo rozsah čísel, se kterými tento program dokáže pracovat.</translation>

@@ -117,10 +117,6 @@
         <translation>Programmet løb tør for hukommelse under omregningen. Teksten i det andet felt er uændret; luk andre programmer og prøv igen.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Omregningen blev afbrudt af en intern fejl i programmet. Teksten i det andet felt er uændret.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 kan ikke omregnes til %2: resultatet ville ligge uden for det talområde som programmet kan håndtere.</translation>

@@ -117,10 +117,6 @@
         <translation>Dem Programm ist beim Umrechnen der Speicher ausgegangen. Das andere Feld behält seinen Text; schließen Sie andere Programme und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Die Umrechnung wurde wegen eines internen Fehlers des Programms abgebrochen. Das andere Feld behält seinen Text.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 lässt sich nicht in %2 umrechnen: Das Ergebnis läge außerhalb des Zahlenbereichs, den dieses Programm verarbeiten kann.</translation>

@@ -102,10 +102,6 @@
         <translation>Η μνήμη του προγράμματος εξαντλήθηκε κατά τη μετατροπή. Το άλλο πεδίο διατηρεί το κείμενό του· κλείστε άλλα προγράμματα και δοκιμάστε ξανά.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Η μετατροπή διακόπηκε λόγω εσωτερικού σφάλματος του προγράμματος. Το άλλο πεδίο διατηρεί το κείμενό του.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Η θερμοκρασία %1 δεν μπορεί να μετατραπεί σε %2: το αποτέλεσμα θα ήταν εκτός του εύρους αριθμών που μπορεί να χειριστεί αυτό το πρόγραμμα.</translation>

@@ -117,10 +117,6 @@
         <translation>The program ran out of memory during the conversion. The other field keeps its text; close other programs and try again.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>The conversion stopped on a fault inside the program. The other field keeps its text.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</translation>

@@ -117,10 +117,6 @@
         <translation>El programa se ha quedado sin memoria durante la conversión. El otro campo conserva su texto; cierre otros programas e inténtelo de nuevo.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>La conversión se ha interrumpido por un error interno del programa. El otro campo conserva su texto.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Una temperatura de %1 no se puede convertir a %2: el resultado quedaría fuera del rango de números que admite este programa.</translation>

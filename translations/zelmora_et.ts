@@ -102,10 +102,6 @@
         <translation>Programmil sai teisendamise ajal mälu otsa. Teise välja tekst jääb muutmata; sulge teised programmid ja proovi uuesti.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Teisendamine katkes programmi sisemise vea tõttu. Teise välja tekst jääb muutmata.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Temperatuuri %1 ei saa teisendada %2: tulemus jääks väljapoole arvuvahemikku, mida see programm suudab käsitleda.</translation>

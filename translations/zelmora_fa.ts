@@ -117,10 +117,6 @@
         <translation>حافظهٔ برنامه هنگام تبدیل تمام شد. کادر دیگر متن خود را نگه می‌دارد؛ برنامه‌های دیگر را ببندید و دوباره امتحان کنید.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>تبدیل به‌دلیل خطای داخلی برنامه متوقف شد. کادر دیگر متن خود را نگه می‌دارد.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 را نمی‌توان به %2 تبدیل کرد: نتیجه از محدودهٔ اعدادی که این برنامه می‌تواند با آن‌ها کار کند فراتر می‌رود.</translation>

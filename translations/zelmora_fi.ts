@@ -117,10 +117,6 @@
         <translation>Ohjelman muisti loppui kesken muunnoksen. Toisen kentän teksti säilyy ennallaan; sulje muita ohjelmia ja yritä uudelleen.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Muunnos keskeytyi ohjelman sisäiseen virheeseen. Toisen kentän teksti säilyy ennallaan.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Lämpötilaa %1 ei voi muuntaa %2: tulos olisi tämän ohjelman käsittelemän lukualueen ulkopuolella.</translation>

@@ -117,10 +117,6 @@
         <translation>Le programme a manqué de mémoire pendant la conversion. L’autre champ conserve son texte&#xa0;; fermez d’autres programmes et réessayez.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>La conversion a été interrompue par une erreur interne du programme. L’autre champ conserve son texte.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Une température de %1 ne peut pas être convertie en %2&#xa0;: le résultat dépasserait la plage des nombres que ce programme peut traiter.</translation>

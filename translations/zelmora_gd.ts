@@ -117,10 +117,6 @@
         <translation>Cha robh cuimhne gu leòr aig a’ phrògram rè an iompachaidh. Cumaidh an raon eile an teacsa a th’ ann; dùin prògraman eile is feuch ris a-rithist.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Sguir an t-iompachadh air sgàth mearachd am broinn a’ phrògraim. Cumaidh an raon eile an teacsa a th’ ann.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Cha ghabh an teòthachd %1 iompachadh gu %2: bhiodh an toradh taobh a-muigh nan crìochan as urrainn dhan phrògram seo a làimhseachadh.</translation>

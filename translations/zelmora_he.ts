@@ -117,10 +117,6 @@
         <translation>לתוכנה אזל הזיכרון במהלך ההמרה. השדה השני שומר על הטקסט שלו; יש לסגור תוכנות אחרות ולנסות שוב.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>ההמרה נעצרה בגלל תקלה פנימית בתוכנה. השדה השני שומר על הטקסט שלו.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>לא ניתן להמיר את %1 ל%2: התוצאה תחרוג מטווח המספרים שתוכנה זו יכולה לטפל בו.</translation>

@@ -102,10 +102,6 @@
         <translation>रूपांतरण के दौरान प्रोग्राम की मेमोरी समाप्त हो गई। दूसरे फ़ील्ड का टेक्स्ट जैसा था वैसा ही है; अन्य प्रोग्राम बंद करें और फिर से प्रयास करें।</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>प्रोग्राम के भीतर किसी खराबी के कारण रूपांतरण रुक गया। दूसरे फ़ील्ड का टेक्स्ट जैसा था वैसा ही है।</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 को %2 में नहीं बदला जा सकता: परिणाम उन संख्याओं की सीमा से बाहर होगा, जिन्हें यह प्रोग्राम संभाल सकता है।</translation>

@@ -117,10 +117,6 @@
         <translation>Programu je ponestalo memorije tijekom pretvorbe. Tekst u drugom polju nije promijenjen; zatvorite druge programe i pokušajte ponovno.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Pretvorba je zaustavljena zbog unutarnje pogreške programa. Tekst u drugom polju nije promijenjen.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Temperaturu %1 nije moguće pretvoriti u %2: rezultat bi bio izvan raspona brojeva s kojima ovaj program može raditi.</translation>

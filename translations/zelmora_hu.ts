@@ -117,10 +117,6 @@
         <translation>Az átváltás közben elfogyott a program memóriája. A másik mező szövege nem változott; zárjon be más programokat, és próbálja újra.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Az átváltás a program belső hibája miatt leállt. A másik mező szövege nem változott.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>A megadott hőmérséklet (%1) nem váltható át %2: az eredmény kívül esne a program által kezelhető számtartományon.</translation>

@@ -102,10 +102,6 @@
         <translation>Program kehabisan memori saat melakukan konversi. Kolom yang lain tetap berisi teksnya; tutup program lain, lalu coba lagi.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Konversi terhenti karena kesalahan internal program. Kolom yang lain tetap berisi teksnya.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 tidak dapat dikonversi ke %2: hasilnya akan berada di luar rentang angka yang dapat ditangani program ini.</translation>

@@ -117,10 +117,6 @@
         <translation>Il programma ha esaurito la memoria durante la conversione. Il testo dell’altro campo resta invariato; chiudere altri programmi e riprovare.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>La conversione si è interrotta per un errore interno del programma. Il testo dell’altro campo resta invariato.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Una temperatura di %1 non può essere convertita in %2: il risultato sarebbe al di fuori dell’intervallo di numeri che questo programma può gestire.</translation>

@@ -117,10 +117,6 @@
         <translation>変換中にメモリが不足しました。もう一方の欄の内容はそのままです。ほかのプログラムを閉じてから、もう一度お試しください。</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>プログラム内部の不具合により、変換が中断されました。もう一方の欄の内容はそのままです。</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1は%2に変換できません。結果が、このプログラムで扱える数値の範囲を超えるためです。</translation>

@@ -117,10 +117,6 @@
         <translation>변환하는 중에 프로그램의 메모리가 부족했습니다. 다른 입력란의 내용은 그대로 유지됩니다. 다른 프로그램을 닫은 후 다시 시도하세요.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>프로그램 내부 오류로 변환이 중단되었습니다. 다른 입력란의 내용은 그대로 유지됩니다.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 값은 %2로 변환할 수 없습니다. 결과가 이 프로그램에서 처리할 수 있는 숫자 범위를 벗어나기 때문입니다.</translation>

@@ -102,10 +102,6 @@
         <translation>Perskaičiuojant programai pritrūko atminties. Kito lauko tekstas nepakeistas; užverkite kitas programas ir bandykite dar kartą.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Perskaičiavimas nutrūko dėl vidinės programos klaidos. Kito lauko tekstas nepakeistas.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Temperatūros %1 negalima perskaičiuoti į %2: rezultatas viršytų skaičių intervalą, kurį gali apdoroti ši programa.</translation>

@@ -117,10 +117,6 @@
         <translation>Pārvēršanas laikā programmai pietrūka atmiņas. Teksts otrajā laukā nav mainīts; aizveriet citas programmas un mēģiniet vēlreiz.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Pārvēršana apstājās programmas iekšējās kļūdas dēļ. Teksts otrajā laukā nav mainīts.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Temperatūru %1 nevar pārvērst %2: rezultāts būtu ārpus skaitļu diapazona, ko šī programma spēj apstrādāt.</translation>

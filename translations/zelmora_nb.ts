@@ -102,10 +102,6 @@
         <translation>Programmet gikk tom for minne under omregningen. Teksten i det andre feltet er uendret; lukk andre programmer og prøv igjen.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Omregningen stoppet på grunn av en intern feil i programmet. Teksten i det andre feltet er uendret.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Temperaturen %1 kan ikke regnes om til %2: resultatet ville ligge utenfor tallområdet som dette programmet kan håndtere.</translation>

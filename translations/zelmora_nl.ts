@@ -117,10 +117,6 @@
         <translation>Het programma had tijdens het omrekenen niet genoeg geheugen. Het andere veld behoudt zijn tekst; sluit andere programma’s en probeer het opnieuw.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Het omrekenen is gestopt door een interne fout in het programma. Het andere veld behoudt zijn tekst.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 kan niet naar %2 worden omgerekend: de uitkomst zou buiten het bereik vallen van de getallen die dit programma aankan.</translation>

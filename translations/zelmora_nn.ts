@@ -117,10 +117,6 @@
         <translation>Programmet gjekk tom for minne under omrekninga. Teksten i det andre feltet er uendra; lukk andre program og prøv igjen.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Omrekninga stoppa på grunn av ein intern feil i programmet. Teksten i det andre feltet er uendra.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 kan ikkje reknast om til %2: resultatet ville liggja utanfor talområdet som dette programmet kan handtera.</translation>

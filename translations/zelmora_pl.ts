@@ -117,10 +117,6 @@
         <translation>Programowi zabrakło pamięci podczas przeliczania. Drugie pole pozostało bez zmian; zamknij inne programy i spróbuj ponownie.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Przeliczanie przerwał wewnętrzny błąd programu. Drugie pole pozostało bez zmian.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Temperatury %1 nie da się przeliczyć na %2: wynik wykraczałby poza zakres liczb obsługiwanych przez ten program.</translation>

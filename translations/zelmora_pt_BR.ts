@@ -117,10 +117,6 @@
         <translation>O programa ficou sem memória durante a conversão. O outro campo mantém o texto; feche outros programas e tente novamente.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>A conversão foi interrompida por um erro interno do programa. O outro campo mantém o texto.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Uma temperatura de %1 não pode ser convertida para %2: o resultado ficaria fora do intervalo de números que este programa consegue processar.</translation>

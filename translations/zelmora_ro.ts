@@ -102,10 +102,6 @@
         <translation>Programul a rămas fără memorie în timpul conversiei. Celălalt câmp își păstrează textul; închideți alte programe și încercați din nou.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Conversia a fost întreruptă din cauza unei erori interne a programului. Celălalt câmp își păstrează textul.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Temperatura de %1 nu poate fi convertită în %2: rezultatul ar depăși intervalul de numere pe care acest program îl poate gestiona.</translation>

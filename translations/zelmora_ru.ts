@@ -117,10 +117,6 @@
         <translation>Программе не хватило памяти для перевода. Текст в другом поле не изменился; закройте другие программы и повторите попытку.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Перевод прерван из-за внутренней ошибки программы. Текст в другом поле не изменился.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Температуру %1 невозможно перевести %2: результат вышел бы за пределы диапазона чисел, с которыми может работать эта программа.</translation>

@@ -117,10 +117,6 @@
         <translation>Programu počas prevodu došla pamäť. Text v druhom poli zostal nezmenený; zatvorte iné programy a skúste to znova.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Prevod sa zastavil v dôsledku vnútornej chyby programu. Text v druhom poli zostal nezmenený.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Teplotu %1 nie je možné previesť na %2: výsledok by bol mimo rozsahu čísel, s ktorými tento program dokáže pracovať.</translation>

@@ -117,10 +117,6 @@
         <translation>Programmet fick slut på minne under omvandlingen. Texten i det andra fältet är oförändrad; stäng andra program och försök igen.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Omvandlingen avbröts av ett internt fel i programmet. Texten i det andra fältet är oförändrad.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 kan inte omvandlas till %2: resultatet skulle hamna utanför det talområde som programmet kan hantera.</translation>

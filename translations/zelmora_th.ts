@@ -102,10 +102,6 @@
         <translation>หน่วยความจำของโปรแกรมไม่เพียงพอระหว่างการแปลง ข้อความในอีกช่องหนึ่งยังคงเดิม กรุณาปิดโปรแกรมอื่นแล้วลองใหม่อีกครั้ง</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>การแปลงหยุดลงเนื่องจากเกิดข้อผิดพลาดภายในโปรแกรม ข้อความในอีกช่องหนึ่งยังคงเดิม</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>ไม่สามารถแปลง %1 เป็น%2ได้ เนื่องจากผลลัพธ์จะเกินช่วงของตัวเลขที่โปรแกรมนี้รองรับได้</translation>

@@ -117,10 +117,6 @@
         <translation>Dönüştürme sırasında programın belleği yetmedi. Diğer alandaki metin değişmedi; başka programları kapatıp yeniden deneyin.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Dönüştürme, programdaki bir iç hata nedeniyle durdu. Diğer alandaki metin değişmedi.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 değeri %2 ölçeğine dönüştürülemiyor: sonuç, bu programın işleyebildiği sayı aralığının dışında kalır.</translation>

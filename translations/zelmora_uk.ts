@@ -117,10 +117,6 @@
         <translation>Програмі забракло пам’яті для перетворення. Текст в іншому полі не змінився; закрийте інші програми та спробуйте ще раз.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Перетворення перервано через внутрішню помилку програми. Текст в іншому полі не змінився.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Температуру %1 неможливо перетворити %2: результат вийшов би за межі діапазону чисел, з якими може працювати ця програма.</translation>

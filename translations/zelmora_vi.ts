@@ -102,10 +102,6 @@
         <translation>Chương trình đã hết bộ nhớ trong khi chuyển đổi. Trường còn lại vẫn giữ nguyên nội dung; hãy đóng bớt các chương trình khác rồi thử lại.</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>Việc chuyển đổi đã dừng do một lỗi bên trong chương trình. Trường còn lại vẫn giữ nguyên nội dung.</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>Không thể chuyển đổi %1 sang %2: kết quả sẽ vượt quá phạm vi số mà chương trình này có thể xử lý.</translation>

@@ -117,10 +117,6 @@
         <translation>转换过程中程序内存不足。另一个输入框保留原有内容；请关闭其他程序后重试。</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>由于程序内部错误，转换已中止。另一个输入框保留原有内容。</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1无法转换为%2：结果将超出本程序可处理的数值范围。</translation>

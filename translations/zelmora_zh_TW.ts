@@ -117,10 +117,6 @@
         <translation>程式在轉換過程中記憶體不足。另一個欄位會保留原本的內容；請關閉其他程式後再試一次。</translation>
     </message>
     <message>
-        <source>The conversion stopped on a fault inside the program. The other field keeps its text.</source>
-        <translation>由於程式內部發生錯誤，轉換已中止。另一個欄位會保留原本的內容。</translation>
-    </message>
-    <message>
         <source>%1 cannot be converted to %2: the result would be beyond the range of numbers this program can handle.</source>
         <comment>%1: a temperature, such as 37E306 °C; %2: the scale it is converted to, Fahrenheit or Celsius</comment>
         <translation>%1 無法轉換為%2：結果會超出本程式可處理的數值範圍。</translation>
