@@ -123,6 +123,7 @@ const DiagnosisRow diagnosisRows[] = {
     // Which readings the other separator allows.
     {"a decimal and grouping",             cLocale, u"1,000.5",                  onOther(1, u',', {{1, 3}}, false, true, u"1.000.5", u"1000.5")},
     {"grouping, then the comma",           germany, u"1.000,5",                  onOther(1, u'.', {{1, 3}}, false, true, u"1,000,5", u"1000,5")},
+    {"digits counted at each place",       germany, u"1.000.5",                  onOther(1, u'.', {{1, 3}, {5, 1}}, false, true, u"1,000,5", u"10005")},
     {"neither reading",                    germany, u"1.5x",                     onOther(1, u'.', {{1, 1}}, false, false, u"1,5x", u"15x")},
     {"after the sign",                     germany, u"-.5",                      onOther(1, u'.', {{1, 1}}, true, true, u"-,5", u"-5")},
     {"after the whole part",               germany, u"5.E3",                     onOther(1, u'.', {{1, 0}}, true, true, u"5,E3", u"5E3")},
