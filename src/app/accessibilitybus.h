@@ -4,11 +4,11 @@
 namespace zelmora {
 
 // Before the application object exists: where the accessibility bus that the
-// toolkit's AT-SPI bridge would connect to accepts connections but does not
-// answer (its daemon stopped), the bridge is pointed at no bus for this run
-// and one line on stderr says so; the window opens without accessibility.
-// Where the bus answers, or there is none, nothing changes. `argc` and `argv`
-// are the program's, for the platform the toolkit will be asked for.
+// toolkit's AT-SPI bridge would connect to, by whichever route, accepts
+// connections but does not answer (its daemon stopped), the bridge is pointed
+// at no bus for this run and one line on stderr says so; the window opens
+// without accessibility. Where the bus answers, or there is none, nothing
+// changes. `argc` and `argv` are the program's, as it received them.
 #ifdef ZELMORA_STARTUP_GUARDS
 void setAsideStalledAccessibilityBus(int argc, const char *const *argv);
 #else

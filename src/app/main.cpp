@@ -62,10 +62,9 @@ private:
 
 int main(int argc, char *argv[])
 {
-    zelmora::setAsideStalledAccessibilityBus(argc, argv);
     zelmora::holdStartupMessages(argc, argv);
+    zelmora::setAsideStalledAccessibilityBus(argc, argv);
     QApplication application(argc, argv);
-    zelmora::releaseStartupMessages();
     zelmora::endInOneLineWhenTheXServerGoes();
     // The messages in the user's language; numbers keep their own locale.
     zelmora::installTranslations(application);
@@ -85,5 +84,6 @@ int main(int argc, char *argv[])
     zelmora::reportFailuresOf(form);
     new WindowIconAfterFirstPaint(form);
     form.show();
+    zelmora::releaseStartupMessages();
     return QApplication::exec();
 }

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startupmessages.h"
 #include "localsocket.h"
-#include "toolkitoption.h"
+#include "toolkitsettings.h"
+#include "x11connection.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QMap>
 #include <QPluginLoader>
 
 #include <dlfcn.h>
@@ -37,10 +37,7 @@ std::mutex heldLock;
 bool holding = false;
 QList<HeldMessage> held;
 QtMessageHandler toolkitHandler = nullptr;
-// The command line's choices, which the toolkit prefers to the environment's.
-QString platformArgument;
-QString displayArgument;
-QString pluginPath;
+ToolkitSettings toolkit;
 
 void passOn(const HeldMessage &m)
 {
@@ -50,13 +47,6 @@ void passOn(const HeldMessage &m)
     const QMessageLogContext context(
         orNull(m.file), m.line, orNull(m.function), orNull(m.category));
     toolkitHandler(m.type, context, m.text);
-}
-
-// "NAME=value", or "NAME unset".
-QString setting(const char *name)
-{
-    const QString value = qEnvironmentVariable(name);
-    return QLatin1StringView(name) + (value.isEmpty() ? QStringLiteral(" unset") : u'=' + value);
 }
 
 // Whether anything takes connections on the local socket at `path`, or on
@@ -69,111 +59,108 @@ bool listens(const QString &path, bool abstract)
     return fd >= 0;
 }
 
-// Why the display that the platform `key` draws on does not answer; nothing
-// where it answers, or where the platform needs none.
-QString displayFault(const QString &key)
+// Why the display that the platform `key` draws on does not take the program;
+// nothing where it does, where the platform needs none, or where no cause is
+// found. A server that refuses the program is `refused`.
+QString displayFault(const QString &key, bool &refused)
 {
     if (key == u"xcb") {
-        const QString display
-            = displayArgument.isEmpty() ? qEnvironmentVariable("DISPLAY") : displayArgument;
-        const QString named
-            = displayArgument.isEmpty() ? "DISPLAY=" + display : "-display " + display;
-        if (display.isEmpty())
-            return QStringLiteral("DISPLAY is not set");
-        // A display on this machine is ":n" or "unix:n"; one elsewhere is
-        // named as it stands, not probed over the network.
-        const QString host = display.section(u':', 0, 0);
-        if (!host.isEmpty() && host != QLatin1StringView("unix"))
-            return QStringLiteral("the X server at %1 cannot be reached").arg(named);
-        // X servers open an abstract socket too, which may be all a container sees.
-        const QString path = "/tmp/.X11-unix/X" + display.section(u':', 1).section(u'.', 0, 0);
-        return listens(path, true) || listens(path, false)
+        const QString &named = toolkit.xDisplayNamed;
+        if (toolkit.xDisplay.isEmpty()) {
+            return toolkit.platformsAsked || toolkit.platforms.size() > 1
+                ? QStringLiteral("DISPLAY is not set")
+                : QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        }
+        // A display on this machine is ":n" or "unix:n", with an abstract
+        // socket too, which may be all a container sees.
+        const QString host = toolkit.xDisplay.section(u':', 0, 0);
+        const bool here = host.isEmpty() || host == u"unix";
+        const QString socket
+            = "/tmp/.X11-unix/X" + toolkit.xDisplay.section(u':', 1).section(u'.', 0, 0);
+        if (here && !listens(socket, true) && !listens(socket, false))
+            return QStringLiteral("no X server at %1").arg(named);
+        const XConnection x = connectToXServer(toolkit.xDisplay.toLocal8Bit());
+        refused = !x.refusal.isEmpty();
+        if (refused) {
+            const QString refusal
+                = QStringLiteral("the X server at %1 refused the connection (%2); "
+                                 "run Zelmora as the user whose desktop it is, or "
+                                 "give it that user's XAUTHORITY");
+            return refusal.arg(named, QString::fromLocal8Bit(x.refusal));
+        }
+        return here || x.connection
             ? QString()
-            : QStringLiteral("no X server at %1").arg(named);
+            : QStringLiteral("the X server at %1 cannot be reached").arg(named);
     }
-    // A socket handed over by the compositor (WAYLAND_SOCKET) is taken as it is.
-    if (!key.startsWith(u"wayland") || !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+    if (!key.startsWith(u"wayland") || toolkit.waylandHandedOver
+        || (!toolkit.waylandSocket.isEmpty() && listens(toolkit.waylandSocket, false)))
         return {};
-    // WAYLAND_DISPLAY (wayland-0 by default), in XDG_RUNTIME_DIR unless it is
-    // a full path.
-    QString path = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!path.startsWith(u'/') && !runtime.isEmpty())
-        path = runtime + u'/' + path;
-    return path.startsWith(u'/') && listens(path, false)
-        ? QString()
-        : QStringLiteral("no Wayland compositor at %1 (%2)")
-              .arg(setting("WAYLAND_DISPLAY"),
-                  runtime.isEmpty() ? setting("XDG_RUNTIME_DIR") : path);
+    return QStringLiteral("no Wayland compositor at %1 (%2)")
+        .arg(toolkit.waylandDisplayNamed,
+            toolkit.waylandSocket.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR unset")
+                                            : toolkit.waylandSocket);
 }
 
-// The platform plugins by key, each the first file found where the toolkit
-// looks, in its order: its library paths, then -platformpluginpath or else
-// QT_QPA_PLATFORM_PLUGIN_PATH. The keys are those the files' metadata gives,
-// read without loading them.
-QMap<QString, QString> installedPlatforms()
+// The file the toolkit loads for the platform `key`: the first that names it
+// in the toolkit's folders, in its order (its library paths, then the plugin
+// path), by the files' metadata, read without loading them.
+QString pluginFile(const QString &key)
 {
     QStringList folders;
     for (const QString &path : QCoreApplication::libraryPaths())
         folders.append(path + QStringLiteral("/platforms"));
-    if (!pluginPath.isEmpty())
-        folders.append(pluginPath);
-    QMap<QString, QString> plugins;
+    if (!toolkit.pluginPath.isEmpty())
+        folders.append(toolkit.pluginPath);
     for (const QString &folder : std::as_const(folders)) {
         const QDir dir(folder);
         for (const QString &name : dir.entryList(QDir::Files)) {
             const QJsonObject metaData = QPluginLoader(dir.filePath(name)).metaData();
-            if (!metaData[u"IID"].toString().startsWith(
-                    u"org.qt-project.Qt.QPA.QPlatformIntegrationFactory"))
-                continue;
-            for (const QJsonValue key : metaData[u"MetaData"][u"Keys"].toArray()) {
-                if (!plugins.contains(key.toString().toLower()))
-                    plugins.insert(key.toString().toLower(), dir.filePath(name));
-            }
+            if (metaData[u"IID"].toString().startsWith(
+                    u"org.qt-project.Qt.QPA.QPlatformIntegrationFactory")
+                && metaData[u"MetaData"][u"Keys"].toArray().contains(key))
+                return dir.filePath(name);
         }
     }
-    return plugins;
+    return {};
 }
 
-// The one line for a toolkit that could not start, from facts the program
-// checks itself, never from the toolkit's words: those can be switched off,
-// and may change. Where no cause is found, the toolkit's own text follows.
-QString failureLine(const QString &fatalText)
+// The one line for a toolkit that could not start, with what only the
+// program can find out: which display is not there, or refuses it, and the
+// dynamic loader's reason for refusing a plugin. The rest is the toolkit's
+// own words (`said`): the plugins installed, and everything where no cause is
+// found.
+QString failureLine(const QString &fatalText, const QString &said)
 {
-    const bool onCommandLine = !platformArgument.isEmpty();
-    QStringList platforms
-        = (onCommandLine ? platformArgument : qEnvironmentVariable("QT_QPA_PLATFORM"))
-              .split(u';', Qt::SkipEmptyParts);
-    const QString asked
-        = onCommandLine ? "-platform " + platformArgument : setting("QT_QPA_PLATFORM");
+    const QString couldNotStart
+        = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
+              .arg(
+                  toolkit.platformsNamed, toolkit.xDisplayNamed, toolkit.waylandDisplayNamed, said);
+    // The toolkit lists the plugins installed where none of the platforms
+    // could start; any other fatal message ends a start that went further.
+    const QString listed = QStringLiteral("Available platform plugins are: ");
+    if (!fatalText.contains(listed))
+        return couldNotStart;
+    const QString installed = fatalText.section(listed, 1).section(QStringLiteral(".\n"), 0, 0);
     QStringList faults;
     QStringList noDisplay;
-    if (platforms.isEmpty()) { // the toolkit's choice: what the session offers
-        if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1StringView("wayland"))
-            platforms.append(QStringLiteral("wayland"));
-        if (!qEnvironmentVariableIsEmpty("DISPLAY") || !displayArgument.isEmpty())
-            platforms.append(QStringLiteral("xcb"));
-        if (platforms.isEmpty())
-            noDisplay.append(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
-    }
-    const QMap<QString, QString> installed = installedPlatforms();
     bool unknown = false;
-    for (const QString &entry : std::as_const(platforms)) {
-        const QString key = entry.section(u':', 0, 0).toLower();
-        const QString file = installed.value(key);
-        if (file.isEmpty()) {
+    for (const QString &platform : std::as_const(toolkit.platforms)) {
+        const QString key = ToolkitSettings::key(platform);
+        bool refused = false;
+        QByteArray file;
+        if (!installed.split(QStringLiteral(", ")).contains(key)) {
             const QString missing = QStringLiteral("there is no Qt platform plugin \"%1\" (%2); "
                                                    "the platform plugins installed are: %3");
-            faults.append(missing.arg(key, asked, installed.keys().join(QStringLiteral(", "))));
-        } else if (!::dlopen(QFile::encodeName(file).constData(), RTLD_LAZY | RTLD_LOCAL)) {
+            faults.append(missing.arg(key, toolkit.platformsNamed, installed));
+        } else if (file = QFile::encodeName(pluginFile(key));
+                   !file.isEmpty() && !::dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL)) {
             // The dynamic loader's own reason, asked afresh: the toolkit
             // keeps none for a plugin it failed to load.
-            const QString refused = QStringLiteral(
+            const QString cannotLoad = QStringLiteral(
                 "the Qt platform plugin \"%1\" is installed but cannot be loaded: %2");
-            faults.append(refused.arg(key, QString::fromLocal8Bit(::dlerror())));
-        } else if (const QString display = displayFault(key); !display.isEmpty()) {
-            noDisplay.append(display);
+            faults.append(cannotLoad.arg(key, QString::fromLocal8Bit(::dlerror())));
+        } else if (const QString fault = displayFault(key, refused); !fault.isEmpty()) {
+            (refused ? faults : noDisplay).append(fault);
         } else {
             unknown = true;
         }
@@ -182,13 +169,34 @@ QString failureLine(const QString &fatalText)
         faults.append("cannot open a display: " + noDisplay.join(QStringLiteral(", and ")));
     if (!noDisplay.isEmpty() && !unknown)
         faults.append(QStringLiteral("Zelmora is a desktop program and needs a graphical session"));
-    if (unknown) {
-        const QString toolkitFailed
-            = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4");
-        faults.append(toolkitFailed.arg(
-            asked, setting("DISPLAY"), setting("WAYLAND_DISPLAY"), fatalText.simplified()));
-    }
+    if (unknown)
+        faults.append(couldNotStart);
     return faults.join(QStringLiteral("; "));
+}
+
+[[noreturn]] void endStart(const QString &line)
+{
+    std::fprintf(stderr, "zelmora: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// The toolkit could not start: what the user asked to see (debug output)
+// still comes, before the line.
+[[noreturn]] void endFailedStart(const QString &fatalText)
+{
+    std::unique_lock lock(heldLock);
+    const QList<HeldMessage> messages = held;
+    lock.unlock();
+    QStringList said;
+    for (const HeldMessage &message : messages) {
+        if (message.type == QtDebugMsg)
+            passOn(message);
+        else
+            said.append(message.text);
+    }
+    said.append(fatalText);
+    endStart(failureLine(fatalText, said.join(u' ').simplified()));
 }
 
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -197,38 +205,37 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     if (!holding) {
         lock.unlock();
         toolkitHandler(type, context, text);
-        return;
-    }
-    if (type != QtFatalMsg) {
+    } else if (type != QtFatalMsg) {
         // Copied, not shared: ThreadSanitizer cannot see the toolkit's atomic
         // reference counts, and would take the sharing for a race.
         held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
             QByteArray(context.category), QString(text.constData(), text.size())});
-        return;
+    } else {
+        lock.unlock();
+        endFailedStart(text);
     }
-    const QList<HeldMessage> messages = held;
-    lock.unlock();
-    // What the user asked to see (debug output) still comes, before the line.
-    for (const HeldMessage &message : messages) {
-        if (message.type == QtDebugMsg)
-            passOn(message);
-    }
-    std::fprintf(stderr, "zelmora: %s\n", failureLine(text).toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
 
 void holdStartupMessages(int argc, const char *const *argv)
 {
-    const auto option
-        = [&](const char *name) { return QString::fromLocal8Bit(toolkitOption(argc, argv, name)); };
-    platformArgument = option("platform");
-    displayArgument = option("display");
-    pluginPath = option("platformpluginpath");
-    if (pluginPath.isEmpty())
-        pluginPath = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    toolkit = toolkitSettings(argc, argv);
+    // Where X11 is the one platform, a server that refuses the program is
+    // named before the toolkit meets it: libxcb would print its reason once
+    // for each of the toolkit's connections, and the toolkit would advise
+    // reinstalling.
+    bool refused = false;
+    if (toolkit.platforms.size() == 1 && toolkit.firstPlatform() == u"xcb")
+        if (const QString fault = displayFault(QStringLiteral("xcb"), refused); refused)
+            endStart(fault);
+    // vkkhrdisplay (Qt 6.4 to 6.8) shows nothing but Vulkan surfaces, and
+    // widgets paint none: the window would never be seen.
+    if (toolkit.firstPlatform() == u"vkkhrdisplay") {
+        endStart(QStringLiteral("the Qt platform plugin \"vkkhrdisplay\" (%1) shows only Vulkan "
+                                "surfaces, and the window is not one")
+                     .arg(toolkit.platformsNamed));
+    }
     const std::lock_guard lock(heldLock);
     holding = true;
     toolkitHandler = qInstallMessageHandler(holdingHandler);

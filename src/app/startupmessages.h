@@ -3,16 +3,17 @@
 
 namespace zelmora {
 
-// While the toolkit starts, its messages are held back: if it cannot start
-// (no display, a platform plugin missing or failing to load) it ends the
-// process with a fatal message of several lines and a core dump, and advises
-// reinstalling. Instead the program says what went wrong in one line and
-// exits with status 1. `argc` and `argv` are the program's, for the platform
-// the toolkit will be asked for.
+// Until the window is shown, the toolkit's messages are held back: where it
+// cannot start or show the window (no display, a display that refuses the
+// program, a platform plugin missing or failing to load, a platform without
+// a screen) it would end the process with several lines, advice to reinstall
+// and a core dump. Instead the program says what went wrong in one line and
+// exits with status 1. `argc` and `argv` are the program's, as it received
+// them.
 #ifdef ZELMORA_STARTUP_GUARDS
 void holdStartupMessages(int argc, const char *const *argv);
 
-// The toolkit has started: the messages held are passed on as they came, and
+// The window is shown: the messages held are passed on as they came, and
 // every later one goes straight through.
 void releaseStartupMessages();
 #elif defined(_WIN32)
