@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the program says where the toolkit cannot start: no display at all, no
-# X server or Wayland compositor where the environment points, a platform
-# plugin that does not exist or that cannot be loaded. Each case gives one
-# line and exit status 1, with the toolkit's logging as it is and with every
-# category switched off. Where the toolkit can start, its messages are passed
-# on rather than swallowed.
+# X server or Wayland compositor where the settings point, an X server that
+# refuses the program, a platform plugin that does not exist or that the
+# loader refuses, a platform that finds no screen or cannot show the window.
+# Each case gives one line and exit status 1, with the toolkit's logging as it
+# is and with every category switched off. Where the toolkit can start, its
+# messages are passed on rather than swallowed.
 # Run as: cmake -DPROGRAM=<zelmora> -DWORK=<scratch folder>
-#         [-DWAYLAND_PLUGIN=<the Wayland platform plugin>] [-DPYTHON=<python3>]
-#         -P startupmessages.cmake
+#         -DREFUSED_PLUGIN=<a platform plugin the loader refuses, keys
+#         zelmora-refused and xcb> [-DWAYLAND_PLUGIN=<the Wayland platform
+#         plugin>] [-DPYTHON=<python3>] [-DXVFB=<Xvfb>] -P startupmessages.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -79,11 +81,14 @@ expect_one_line("no X server elsewhere"
 expect_one_line("a plugin that does not exist"
     "there is no Qt platform plugin \"nosuchplugin\" \\(QT_QPA_PLATFORM=nosuchplugin\\); the platform plugins installed are: ([a-z0-9-]+, )*[a-z0-9-]+\n$"
     QT_QPA_PLATFORM=nosuchplugin DISPLAY=:79)
-# The command line's platform is the one named, over QT_QPA_PLATFORM.
-set(arguments -platform nosuchplugin)
-expect_one_line("a plugin that does not exist, named on the command line"
-    "there is no Qt platform plugin \"nosuchplugin\" \\(-platform nosuchplugin\\); the platform plugins installed are: ([a-z0-9-]+, )*[a-z0-9-]+\n$"
-    QT_QPA_PLATFORM=xcb DISPLAY=:79)
+# The command line's platform is the one named, over QT_QPA_PLATFORM, with
+# one dash or two.
+foreach(option -platform --platform)
+    set(arguments ${option} nosuchplugin)
+    expect_one_line("a plugin that does not exist, named on the command line (${option})"
+        "there is no Qt platform plugin \"nosuchplugin\" \\(-platform nosuchplugin\\); the platform plugins installed are: ([a-z0-9-]+, )*[a-z0-9-]+\n$"
+        QT_QPA_PLATFORM=xcb DISPLAY=:79)
+endforeach()
 unset(arguments)
 foreach(plugin offscreen xcb)
     expect_one_line("a plugin that does not exist names ${plugin}"
@@ -98,6 +103,39 @@ file(TOUCH "${WORK}/broken/libQt6XcbQpa.so.6")
 expect_one_line("a plugin that cannot be loaded"
     "the Qt platform plugin \"xcb\" is installed but cannot be loaded: [^\n]*libQt6XcbQpa[^\n]*\n$"
     QT_QPA_PLATFORM=xcb DISPLAY=:79 LD_LIBRARY_PATH=${WORK}/broken)
+
+# A plugin the loader refuses, found where the toolkit looks after its own
+# folders: -platformpluginpath, over QT_QPA_PLATFORM_PLUGIN_PATH.
+get_filename_component(refused_folder "${REFUSED_PLUGIN}" DIRECTORY)
+set(refused "the Qt platform plugin \"zelmora-refused\" is installed but cannot be loaded: [^\n]*libstartup_needed_library[^\n]*\n$")
+set(arguments -platformpluginpath ${refused_folder} -platform zelmora-refused)
+expect_one_line("a plugin the loader refuses, in -platformpluginpath" "${refused}"
+    QT_QPA_PLATFORM_PLUGIN_PATH=${WORK}/nosuchfolder)
+unset(arguments)
+expect_one_line("a plugin the loader refuses, in QT_QPA_PLATFORM_PLUGIN_PATH" "${refused}"
+    QT_QPA_PLATFORM=zelmora-refused QT_QPA_PLATFORM_PLUGIN_PATH=${refused_folder})
+# Of two plugins of one key, the toolkit takes the one in its library paths
+# (QT_PLUGIN_PATH first) over that in the plugin path.
+set(arguments -platformpluginpath ${refused_folder})
+expect_one_line("the toolkit's own plugin over one of its key in -platformpluginpath"
+    "cannot open a display: no X server at DISPLAY=:79${session}" QT_QPA_PLATFORM=xcb DISPLAY=:79)
+unset(arguments)
+get_filename_component(refused_library_path "${refused_folder}" DIRECTORY)
+expect_one_line("a plugin in QT_PLUGIN_PATH over the toolkit's own of its key"
+    "the Qt platform plugin \"xcb\" is installed but cannot be loaded: [^\n]*libstartup_needed_library[^\n]*\n$"
+    QT_QPA_PLATFORM=xcb DISPLAY=:79 QT_PLUGIN_PATH=${refused_library_path})
+
+# Platforms that start where there is no screen for them, told so by a device
+# that is not there, and one that shows only Vulkan surfaces.
+set(said "the toolkit could not start \\(QT_QPA_PLATFORM=[^,]+, DISPLAY unset, WAYLAND_DISPLAY unset\\) and said: [^\n]+\n$")
+expect_one_line("a framebuffer that is not there" "${said}"
+    QT_QPA_PLATFORM=linuxfb:fb=${WORK}/nosuchdevice)
+file(WRITE "${WORK}/kms.json" "{\"device\": \"${WORK}/nosuchdevice\"}")
+expect_one_line("a DRM device that is not there" "${said}"
+    QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG=${WORK}/kms.json)
+expect_one_line("a platform of Vulkan surfaces only"
+    "the Qt platform plugin \"vkkhrdisplay\" \\(QT_QPA_PLATFORM=vkkhrdisplay\\) shows only Vulkan surfaces, and the window is not one\n$"
+    QT_QPA_PLATFORM=vkkhrdisplay)
 
 if(WAYLAND_PLUGIN)
     expect_one_line("no compositor"
@@ -129,6 +167,35 @@ while True:
     expect_one_line("a display that hangs up"
         "the toolkit could not start \\(QT_QPA_PLATFORM unset, DISPLAY=:61179, WAYLAND_DISPLAY unset\\) and said: [^\n]+\n$"
         DISPLAY=:61179)
+    unset(stand_in)
+endif()
+
+# An X server that refuses the program, as a desktop's does a user who is
+# not its own (sudo, say) and has not its authority file: named once, with
+# the remedy, and nothing of libxcb's before it. The server takes only the
+# cookie in its own authority file, which the program is not given.
+if(PYTHON AND XVFB)
+    set(stand_in [=[
+import os, struct, subprocess
+field = lambda data: struct.pack(">H", len(data)) + data
+with open("WORK/authority", "wb") as authority:  # read by the server when a client comes
+    authority.write(struct.pack(">H", 256) + field(b"") + field(b"") + field(b"MIT-MAGIC-COOKIE-1") + field(os.urandom(16)))
+server = subprocess.Popen(["XVFB", ":61180", "-auth", "WORK/authority", "-noreset", "-nolisten", "tcp", "-displayfd", "1"],
+                          stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+server.stdout.readline()  # the display's number, once it takes clients
+print(server.pid, flush=True)
+]=])
+    string(REPLACE "XVFB" "${XVFB}" stand_in "${stand_in}")
+    string(REPLACE "WORK" "${WORK}" stand_in "${stand_in}")
+    set(refusal "the X server at %1 refused the connection \\([^\n]+\\); run Zelmora as the user whose desktop it is, or give it that user's XAUTHORITY\n$")
+    string(REPLACE "%1" "DISPLAY=:61180" refused_here "${refusal}")
+    expect_one_line("an X server that refuses the program" "${refused_here}"
+        DISPLAY=:61180 XAUTHORITY=${WORK}/nosuchfile)
+    set(arguments -display :61180)
+    string(REPLACE "%1" "-display :61180" refused_here "${refusal}")
+    expect_one_line("an X server that refuses the program, named by -display" "${refused_here}"
+        XAUTHORITY=${WORK}/nosuchfile)
+    unset(arguments)
     unset(stand_in)
 endif()
 
