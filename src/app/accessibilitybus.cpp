@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibilitybus.h"
-#include "localsocket.h"
-#include "toolkitsettings.h"
-#include "x11connection.h"
+#include "startupguard.h"
+#include "startupmessages.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -112,8 +110,7 @@ bool busDoesNotAnswer(const QString &address)
         if (!abstract && !entry.startsWith(u"path="))
             continue;
         const int fd = connectLocalSocket(
-            QByteArray::fromPercentEncoding(entry.section(u'=', 1).toLatin1()).toStdString(),
-            abstract);
+            QByteArray::fromPercentEncoding(entry.section(u'=', 1).toLatin1()), abstract);
         if (fd < 0) {
             // A listening socket whose queue is full: nobody takes connections.
             return errno == EAGAIN;
@@ -141,7 +138,7 @@ void setAsideStalledAccessibilityBus(int argc, const char *const *argv)
         return;
     QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
     if (address.isEmpty() && platform == u"xcb") {
-        const XConnection x = connectToXServer(toolkit.xDisplay.toLocal8Bit());
+        const XConnection x = connectToXServer(toolkit.xDisplay);
         if (!x.connection)
             return; // the toolkit will not start there
         address = addressOnRootWindow(x);

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "accessibilitybus.h"
 #include "errorreport.h"
 #include "form1.h"
 #include "startupmessages.h"
 #include "translations.h"
-#include "x11connection.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,25 +1,142 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startupmessages.h"
-#include "localsocket.h"
-#include "toolkitsettings.h"
-#include "x11connection.h"
+#include "startupguard.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
 
+#include <X11/Xlib.h>
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace zelmora {
+
+ToolkitSettings toolkitSettings(int argc, const char *const *argv)
+{
+    // "-name value" or "--name value"; the last one given counts.
+    const auto option = [&](std::string_view name) {
+        QString value;
+        for (int i = 1; i + 1 < argc; ++i) {
+            std::string_view argument(argv[i]);
+            if (argument.starts_with("--"))
+                argument.remove_prefix(1);
+            if (argument.starts_with('-') && argument.substr(1) == name)
+                value = QString::fromLocal8Bit(argv[i + 1]);
+        }
+        return value;
+    };
+    const auto named = [](const char *name, const QString &value) {
+        return QLatin1StringView(name)
+            + (value.isEmpty() ? QStringLiteral(" unset") : u'=' + value);
+    };
+    ToolkitSettings toolkit;
+    const QString platform = option("platform");
+    const QString environment = qEnvironmentVariable("QT_QPA_PLATFORM");
+    toolkit.platforms
+        = (platform.isEmpty() ? environment : platform).split(u';', Qt::SkipEmptyParts);
+    toolkit.platformsNamed
+        = platform.isEmpty() ? named("QT_QPA_PLATFORM", environment) : "-platform " + platform;
+    toolkit.platformsAsked = !toolkit.platforms.isEmpty();
+    if (!toolkit.platformsAsked) {
+        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+            || qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland")
+            toolkit.platforms.append(QStringLiteral("wayland"));
+        toolkit.platforms.append(QStringLiteral("xcb"));
+    }
+    toolkit.xDisplay = option("display");
+    toolkit.xDisplayNamed = "-display " + toolkit.xDisplay;
+    if (toolkit.xDisplay.isEmpty()) {
+        toolkit.xDisplay = qEnvironmentVariable("DISPLAY");
+        toolkit.xDisplayNamed = named("DISPLAY", toolkit.xDisplay);
+    }
+    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    toolkit.waylandSocket = wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
+    if (!toolkit.waylandSocket.startsWith(u'/'))
+        toolkit.waylandSocket
+            = runtime.isEmpty() ? QString() : runtime + u'/' + toolkit.waylandSocket;
+    toolkit.waylandDisplayNamed = named("WAYLAND_DISPLAY", wayland);
+    toolkit.waylandHandedOver = !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
+    toolkit.pluginPath = option("platformpluginpath");
+    if (toolkit.pluginPath.isEmpty())
+        toolkit.pluginPath = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    return toolkit;
+}
+
+int connectLocalSocket(const QByteArray &path, bool abstract)
+{
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const std::size_t offset = abstract ? 1 : 0; // an abstract name starts with a nul
+    const auto size = static_cast<std::size_t>(path.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (size == 0 || offset + size >= sizeof address.sun_path || fd < 0) {
+        if (fd >= 0)
+            ::close(fd);
+        errno = ENAMETOOLONG;
+        return -1;
+    }
+    std::memcpy(address.sun_path + offset, path.constData(), size);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + size);
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+XConnection connectToXServer(const QString &display)
+{
+    // While libxcb connects, stderr is a pipe, read afterwards; a sanitizer's
+    // report still goes where stderr went.
+    XConnection x;
+    int kept[2];
+    if (::pipe2(kept, O_CLOEXEC | O_NONBLOCK) != 0)
+        return x;
+    const int stderrCopy = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    ::dup2(kept[1], STDERR_FILENO);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<long>(stderrCopy)));
+#endif
+    x.connection.reset(xcb_connect(display.toLocal8Bit().constData(), &x.screen));
+    ::dup2(stderrCopy, STDERR_FILENO);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    __sanitizer_set_report_fd(reinterpret_cast<void *>(static_cast<long>(STDERR_FILENO)));
+#endif
+    ::close(stderrCopy);
+    ::close(kept[1]);
+    char said[512];
+    const ssize_t length = ::read(kept[0], said, sizeof said);
+    ::close(kept[0]);
+    x.refusal = QByteArray(said, std::max<ssize_t>(length, 0)).trimmed();
+    if (xcb_connection_has_error(x.connection.get()) != 0)
+        x.connection.reset();
+    return x;
+}
 
 namespace {
 
@@ -53,24 +170,24 @@ void passOn(const HeldMessage &m)
 // the abstract socket of that name.
 bool listens(const QString &path, bool abstract)
 {
-    const int fd = connectLocalSocket(QFile::encodeName(path).toStdString(), abstract);
+    const int fd = connectLocalSocket(QFile::encodeName(path), abstract);
     if (fd >= 0)
         ::close(fd);
     return fd >= 0;
 }
 
-// Why the display that the platform `key` draws on does not take the program;
-// nothing where it does, where the platform needs none, or where no cause is
-// found. A server that refuses the program is `refused`.
+// Why the display that the platform `key` draws on does not take the program,
+// `refused` where its server refuses it; nothing where it does, where the
+// platform needs none, or where no cause is found.
 QString displayFault(const QString &key, bool &refused)
 {
+    const QString &named = toolkit.xDisplayNamed;
+    if (key == u"xcb" && toolkit.xDisplay.isEmpty()) {
+        return toolkit.platformsAsked || toolkit.platforms.size() > 1
+            ? QStringLiteral("DISPLAY is not set")
+            : QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     if (key == u"xcb") {
-        const QString &named = toolkit.xDisplayNamed;
-        if (toolkit.xDisplay.isEmpty()) {
-            return toolkit.platformsAsked || toolkit.platforms.size() > 1
-                ? QStringLiteral("DISPLAY is not set")
-                : QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
-        }
         // A display on this machine is ":n" or "unix:n", with an abstract
         // socket too, which may be all a container sees.
         const QString host = toolkit.xDisplay.section(u':', 0, 0);
@@ -79,15 +196,13 @@ QString displayFault(const QString &key, bool &refused)
             = "/tmp/.X11-unix/X" + toolkit.xDisplay.section(u':', 1).section(u'.', 0, 0);
         if (here && !listens(socket, true) && !listens(socket, false))
             return QStringLiteral("no X server at %1").arg(named);
-        const XConnection x = connectToXServer(toolkit.xDisplay.toLocal8Bit());
+        const XConnection x = connectToXServer(toolkit.xDisplay);
         refused = !x.refusal.isEmpty();
-        if (refused) {
-            const QString refusal
-                = QStringLiteral("the X server at %1 refused the connection (%2); "
-                                 "run Zelmora as the user whose desktop it is, or "
-                                 "give it that user's XAUTHORITY");
+        const QString refusal = QStringLiteral("the X server at %1 refused the connection (%2); "
+                                               "run Zelmora as the user whose desktop it is, or "
+                                               "give it that user's XAUTHORITY");
+        if (refused)
             return refusal.arg(named, QString::fromLocal8Bit(x.refusal));
-        }
         return here || x.connection
             ? QString()
             : QStringLiteral("the X server at %1 cannot be reached").arg(named);
@@ -102,8 +217,8 @@ QString displayFault(const QString &key, bool &refused)
 }
 
 // The file the toolkit loads for the platform `key`: the first that names it
-// in the toolkit's folders, in its order (its library paths, then the plugin
-// path), by the files' metadata, read without loading them.
+// in its folders, in its order (its library paths, then the plugin path), by
+// the files' metadata, read without loading them.
 QString pluginFile(const QString &key)
 {
     QStringList folders;
@@ -124,11 +239,10 @@ QString pluginFile(const QString &key)
     return {};
 }
 
-// The one line for a toolkit that could not start, with what only the
-// program can find out: which display is not there, or refuses it, and the
-// dynamic loader's reason for refusing a plugin. The rest is the toolkit's
-// own words (`said`): the plugins installed, and everything where no cause is
-// found.
+// The one line for a toolkit that could not start, with what only the program
+// can find out: which display is not there, or refuses it, and the dynamic
+// loader's reason for refusing a plugin. The rest is the toolkit's own words
+// (`said`): the plugins installed, and all there is where no cause is found.
 QString failureLine(const QString &fatalText, const QString &said)
 {
     const QString couldNotStart
@@ -146,8 +260,8 @@ QString failureLine(const QString &fatalText, const QString &said)
     bool unknown = false;
     for (const QString &platform : std::as_const(toolkit.platforms)) {
         const QString key = ToolkitSettings::key(platform);
-        bool refused = false;
         QByteArray file;
+        bool refused = false;
         if (!installed.split(QStringLiteral(", ")).contains(key)) {
             const QString missing = QStringLiteral("there is no Qt platform plugin \"%1\" (%2); "
                                                    "the platform plugins installed are: %3");
@@ -181,13 +295,25 @@ QString failureLine(const QString &fatalText, const QString &said)
     std::_Exit(EXIT_FAILURE);
 }
 
-// The toolkit could not start: what the user asked to see (debug output)
-// still comes, before the line.
-[[noreturn]] void endFailedStart(const QString &fatalText)
+void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     std::unique_lock lock(heldLock);
+    if (!holding) {
+        lock.unlock();
+        toolkitHandler(type, context, text);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        // Copied, not shared: ThreadSanitizer cannot see the toolkit's atomic
+        // reference counts, and would take the sharing for a race.
+        held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
+            QByteArray(context.category), QString(text.constData(), text.size())});
+        return;
+    }
     const QList<HeldMessage> messages = held;
     lock.unlock();
+    // What the user asked to see (debug output) still comes, before the line;
+    // the rest is what the toolkit said.
     QStringList said;
     for (const HeldMessage &message : messages) {
         if (message.type == QtDebugMsg)
@@ -195,25 +321,19 @@ QString failureLine(const QString &fatalText, const QString &said)
         else
             said.append(message.text);
     }
-    said.append(fatalText);
-    endStart(failureLine(fatalText, said.join(u' ').simplified()));
+    said.append(text);
+    endStart(failureLine(text, said.join(u' ').simplified()));
 }
 
-void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// Xlib's handler for a connection that broke. The toolkit's (Qt 6.4 to 6.8)
+// prints a line and then calls Xlib's default one, which prints two more
+// before it ends the process; where the toolkit's event reader notices first,
+// it says one line of its own and exits. This says the one line in Xlib's case.
+int connectionBroke(Display *display)
 {
-    std::unique_lock lock(heldLock);
-    if (!holding) {
-        lock.unlock();
-        toolkitHandler(type, context, text);
-    } else if (type != QtFatalMsg) {
-        // Copied, not shared: ThreadSanitizer cannot see the toolkit's atomic
-        // reference counts, and would take the sharing for a race.
-        held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
-            QByteArray(context.category), QString(text.constData(), text.size())});
-    } else {
-        lock.unlock();
-        endFailedStart(text);
-    }
+    std::fprintf(
+        stderr, "zelmora: the connection to the X server at %s broke\n", DisplayString(display));
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace
@@ -223,8 +343,8 @@ void holdStartupMessages(int argc, const char *const *argv)
     toolkit = toolkitSettings(argc, argv);
     // Where X11 is the one platform, a server that refuses the program is
     // named before the toolkit meets it: libxcb would print its reason once
-    // for each of the toolkit's connections, and the toolkit would advise
-    // reinstalling.
+    // for each of the toolkit's connections, then the toolkit its advice to
+    // reinstall.
     bool refused = false;
     if (toolkit.platforms.size() == 1 && toolkit.firstPlatform() == u"xcb")
         if (const QString fault = displayFault(QStringLiteral("xcb"), refused); refused)
@@ -251,6 +371,12 @@ void releaseStartupMessages()
     lock.unlock();
     for (const HeldMessage &message : messages)
         passOn(message);
+}
+
+void endInOneLineWhenTheXServerGoes()
+{
+    if (QGuiApplication::platformName() == QLatin1StringView("xcb"))
+        XSetIOErrorHandler(connectionBroke);
 }
 
 } // namespace zelmora

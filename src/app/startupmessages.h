@@ -3,19 +3,32 @@
 
 namespace zelmora {
 
-// Until the window is shown, the toolkit's messages are held back: where it
-// cannot start or show the window (no display, a display that refuses the
-// program, a platform plugin missing or failing to load, a platform without
-// a screen) it would end the process with several lines, advice to reinstall
-// and a core dump. Instead the program says what went wrong in one line and
-// exits with status 1. `argc` and `argv` are the program's, as it received
-// them.
+// The guards around the toolkit's start and end, each called with the
+// program's arguments as it received them.
 #ifdef ZELMORA_STARTUP_GUARDS
+// Until the window is shown, the toolkit's messages are held back: where it
+// cannot start or show the window (no display, one that refuses the program,
+// a platform plugin missing or refused by the loader, a platform without a
+// screen) it would end the process with several lines, advice to reinstall
+// and a core dump. Instead the program says what went wrong in one line and
+// exits with status 1.
 void holdStartupMessages(int argc, const char *const *argv);
 
 // The window is shown: the messages held are passed on as they came, and
 // every later one goes straight through.
 void releaseStartupMessages();
+
+// Before the application object exists: where the accessibility bus that the
+// toolkit's AT-SPI bridge would connect to, by whichever route, accepts
+// connections but does not answer (its daemon stopped), the bridge is pointed
+// at no bus for this run and one line on stderr says so; the window opens
+// without accessibility.
+void setAsideStalledAccessibilityBus(int argc, const char *const *argv);
+
+// On X11, the X server going away ends the program with one line on stderr
+// and status 1, whichever of the toolkit's two connections to it notices
+// first. Called once the application exists.
+void endInOneLineWhenTheXServerGoes();
 #elif defined(_WIN32)
 // On Windows, a failure that ends the start is shown in a message box
 // (windows/startupmessagebox.cpp); everything else goes on as it came.
@@ -25,6 +38,10 @@ void releaseStartupMessages();
 // Where the guards do not apply (src/app/CMakeLists.txt), they do nothing.
 inline void holdStartupMessages(int, const char *const *) { }
 inline void releaseStartupMessages() { }
+#endif
+#ifndef ZELMORA_STARTUP_GUARDS
+inline void setAsideStalledAccessibilityBus(int, const char *const *) { }
+inline void endInOneLineWhenTheXServerGoes() { }
 #endif
 
 } // namespace zelmora
