@@ -26,33 +26,28 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued, so that it runs once this paint has reached the screen.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    QApplication::setWindowIcon(windowIcon());
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
+        if (event->type() != QEvent::Paint)
+            return false;
+        watched->removeEventFilter(this);
+        // Queued, so that it runs once this paint has reached the screen. Read
+        // as PNG and nothing else: guessing the format would load every image
+        // plugin there is, for an icon.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                QIcon icon;
+                for (const int size : {ZELMORA_WINDOW_ICON_SIZES}) {
+                    QImageReader reader(
+                        QStringLiteral(":/icons/%1x%1/apps/" ZELMORA_APP_ID ".png").arg(size),
+                        "png");
+                    reader.setAutoDetectImageFormat(false);
+                    icon.addPixmap(QPixmap::fromImage(reader.read()));
+                }
+                QApplication::setWindowIcon(icon);
+                deleteLater();
+            },
+            Qt::QueuedConnection);
         return false;
-    }
-
-private:
-    static QIcon windowIcon()
-    {
-        // Read as PNG and nothing else: guessing the format would load every
-        // image plugin there is, for an icon.
-        QIcon icon;
-        for (const int size : {ZELMORA_WINDOW_ICON_SIZES}) {
-            QImageReader reader(
-                QStringLiteral(":/icons/%1x%1/apps/" ZELMORA_APP_ID ".png").arg(size), "png");
-            reader.setAutoDetectImageFormat(false);
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-        }
-        return icon;
     }
 };
 

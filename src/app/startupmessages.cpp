@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QScopedPointer>
 
 #include <X11/Xlib.h>
 #include <dlfcn.h>
@@ -43,30 +44,28 @@ namespace zelmora {
 
 namespace {
 
-// What the toolkit will start with, read before it starts, as QGuiApplication
+// What the toolkit will start with, read before it starts as QGuiApplication
 // and its platform plugins read it (Qt 6.4 to 6.8): the program's arguments as
 // it received them over the environment. Each setting comes with the words a
-// user knows it by.
+// user knows it by (`…Named`).
 struct ToolkitSettings {
-    // The platforms in the order the toolkit tries them, each "name" or
-    // "name:options": -platform, else QT_QPA_PLATFORM, else the session's
-    // (Wayland where WAYLAND_DISPLAY is set or XDG_SESSION_TYPE says so), then
-    // X11, the toolkit's default as Debian builds it.
+    // The platforms in the order the toolkit tries them, "name[:options]":
+    // -platform, else QT_QPA_PLATFORM, else the session's (Wayland where
+    // WAYLAND_DISPLAY is set or XDG_SESSION_TYPE says so, then X11, the
+    // toolkit's default as Debian builds it).
     QStringList platforms;
     QString platformsNamed;
     bool platformsAsked = false;
-    // The X display: -display, else DISPLAY.
-    QString xDisplay;
+    QString xDisplay; // -display, else DISPLAY
     QString xDisplayNamed;
-    // The Wayland compositor's socket: WAYLAND_DISPLAY (wayland-0 where it is
-    // unset) in XDG_RUNTIME_DIR unless it is a full path; empty without
-    // XDG_RUNTIME_DIR. There is none to look for where the compositor hands
-    // its connection over (WAYLAND_SOCKET).
+    // WAYLAND_DISPLAY (wayland-0 where it is unset) in XDG_RUNTIME_DIR unless
+    // it is a full path; empty without XDG_RUNTIME_DIR. None to look for
+    // where the compositor hands its connection over (WAYLAND_SOCKET).
     QString waylandSocket;
     QString waylandDisplayNamed;
     bool waylandHandedOver = false;
-    // Where platform plugins are looked for after the toolkit's library
-    // paths: -platformpluginpath, else QT_QPA_PLATFORM_PLUGIN_PATH.
+    // Looked in after the toolkit's library paths: -platformpluginpath, else
+    // QT_QPA_PLATFORM_PLUGIN_PATH.
     QString pluginPath;
 
     static QString key(const QString &platform) { return platform.section(u':', 0, 0).toLower(); }
@@ -134,16 +133,14 @@ int connectLocalSocket(const QByteArray &path, bool abstract)
     address.sun_family = AF_UNIX;
     const std::size_t offset = abstract ? 1 : 0; // an abstract name starts with a nul
     const auto size = static_cast<std::size_t>(path.size());
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
-    if (size == 0 || offset + size >= sizeof address.sun_path || fd < 0) {
-        if (fd >= 0)
-            ::close(fd);
+    if (size == 0 || offset + size >= sizeof address.sun_path) {
         errno = ENAMETOOLONG;
         return -1;
     }
     std::memcpy(address.sun_path + offset, path.constData(), size);
     const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + size);
-    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
         const int error = errno;
         ::close(fd);
         errno = error;
@@ -227,18 +224,16 @@ QString addressOnRootWindow(const XConnection &x)
     if (screen.rem == 0)
         return {};
     constexpr std::string_view name = "AT_SPI_BUS";
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+    const QScopedPointer<xcb_intern_atom_reply_t, QScopedPointerPodDeleter> atom(
         xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 1, name.size(), name.data()), nullptr),
-        std::free);
+            connection, xcb_intern_atom(connection, 1, name.size(), name.data()), nullptr));
     if (atom == nullptr || atom->atom == XCB_ATOM_NONE)
         return {};
-    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+    const QScopedPointer<xcb_get_property_reply_t, QScopedPointerPodDeleter> property(
         xcb_get_property_reply(connection,
             xcb_get_property(
                 connection, 0, screen.data->root, atom->atom, XCB_ATOM_STRING, 0, 1024),
-            nullptr),
-        std::free);
+            nullptr));
     if (property == nullptr || property->format != 8)
         return {};
     return QString::fromLatin1(static_cast<const char *>(xcb_get_property_value(property.get())),
@@ -255,24 +250,21 @@ QString addressFromSessionBus()
     const QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface()->isServiceRegistered(service))
         return {};
-    const auto ask
-        = [&](const QString &interface, const QString &method, const QVariantList &with) {
-              QDBusMessage message = QDBusMessage::createMethodCall(
-                  service, QStringLiteral("/org/a11y/bus"), interface, method);
-              message.setArguments(with);
-              return bus.call(message, QDBus::Block, answerTimeoutMs).arguments().value(0);
-          };
+    const QString path = QStringLiteral("/org/a11y/bus");
+    const auto ask = [&](const QDBusMessage &message) {
+        return bus.call(message, QDBus::Block, answerTimeoutMs).arguments().value(0);
+    };
     const auto status = [&](const QString &name) {
-        return ask(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-            {QStringLiteral("org.a11y.Status"), name})
-            .value<QDBusVariant>()
-            .variant()
-            .toBool();
+        QDBusMessage get = QDBusMessage::createMethodCall(service, path,
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.a11y.Status") << name;
+        return ask(get).value<QDBusVariant>().variant().toBool();
     };
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")
         && !status(QStringLiteral("ScreenReaderEnabled")) && !status(QStringLiteral("IsEnabled")))
         return {};
-    return ask(service, QStringLiteral("GetAddress"), {}).toString();
+    const QString getAddress = QStringLiteral("GetAddress");
+    return ask(QDBusMessage::createMethodCall(service, path, service, getAddress)).toString();
 }
 
 // Whether a bus that accepts connections at `address` (its first local socket,
@@ -360,17 +352,16 @@ QString displayFault(const QString &key, bool &refused)
                                                "give it that user's XAUTHORITY");
         if (refused)
             return refusal.arg(named, QString::fromLocal8Bit(x.refusal));
-        return here || x.connection
-            ? QString()
-            : QStringLiteral("the X server at %1 cannot be reached").arg(named);
+        const QString unreachable = QStringLiteral("the X server at %1 cannot be reached");
+        return here || x.connection ? QString() : unreachable.arg(named);
     }
     if (!key.startsWith(u"wayland") || toolkit.waylandHandedOver
         || (!toolkit.waylandSocket.isEmpty() && listens(toolkit.waylandSocket, false)))
         return {};
-    return QStringLiteral("no Wayland compositor at %1 (%2)")
-        .arg(toolkit.waylandDisplayNamed,
-            toolkit.waylandSocket.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR unset")
-                                            : toolkit.waylandSocket);
+    const QString noCompositor = QStringLiteral("no Wayland compositor at %1 (%2)");
+    return noCompositor.arg(toolkit.waylandDisplayNamed,
+        toolkit.waylandSocket.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR unset")
+                                        : toolkit.waylandSocket);
 }
 
 // The file the toolkit loads for the platform `key`: the first that names it
@@ -403,14 +394,14 @@ QString pluginFile(const QString &key)
 QString failureLine(const QString &fatalText, const QString &said)
 {
     const QString couldNotStart
-        = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
-              .arg(
-                  toolkit.platformsNamed, toolkit.xDisplayNamed, toolkit.waylandDisplayNamed, said);
+        = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4");
+    const QString unknownCause = couldNotStart.arg(
+        toolkit.platformsNamed, toolkit.xDisplayNamed, toolkit.waylandDisplayNamed, said);
     // The toolkit lists the plugins installed where none of the platforms
     // could start; any other fatal message ends a start that went further.
     const QString listed = QStringLiteral("Available platform plugins are: ");
     if (!fatalText.contains(listed))
-        return couldNotStart;
+        return unknownCause;
     const QString installed = fatalText.section(listed, 1).section(QStringLiteral(".\n"), 0, 0);
     QStringList faults;
     QStringList noDisplay;
@@ -441,7 +432,7 @@ QString failureLine(const QString &fatalText, const QString &said)
     if (!noDisplay.isEmpty() && !unknown)
         faults.append(QStringLiteral("Zelmora is a desktop program and needs a graphical session"));
     if (unknown)
-        faults.append(couldNotStart);
+        faults.append(unknownCause);
     return faults.join(QStringLiteral("; "));
 }
 
@@ -482,17 +473,6 @@ void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     endStart(failureLine(text, said.join(u' ').simplified()));
 }
 
-// Xlib's handler for a connection that broke. The toolkit's (Qt 6.4 to 6.8)
-// prints a line and then calls Xlib's default one, which prints two more
-// before it ends the process; where the toolkit's event reader notices first,
-// it says one line of its own and exits. This says the one line in Xlib's case.
-int connectionBroke(Display *display)
-{
-    std::fprintf(
-        stderr, "zelmora: the connection to the X server at %s broke\n", DisplayString(display));
-    std::_Exit(EXIT_FAILURE);
-}
-
 } // namespace
 
 void holdStartupMessages(int argc, const char *const *argv)
@@ -508,11 +488,11 @@ void holdStartupMessages(int argc, const char *const *argv)
             endStart(fault);
     // vkkhrdisplay (Qt 6.4 to 6.8) shows nothing but Vulkan surfaces, and
     // widgets paint none: the window would never be seen.
-    if (toolkit.firstPlatform() == u"vkkhrdisplay") {
-        endStart(QStringLiteral("the Qt platform plugin \"vkkhrdisplay\" (%1) shows only Vulkan "
-                                "surfaces, and the window is not one")
-                     .arg(toolkit.platformsNamed));
-    }
+    const QString vulkanOnly = QStringLiteral(
+        "the Qt platform plugin \"vkkhrdisplay\" (%1) shows only Vulkan surfaces, and the "
+        "window is not one");
+    if (toolkit.firstPlatform() == u"vkkhrdisplay")
+        endStart(vulkanOnly.arg(toolkit.platformsNamed));
     const std::lock_guard lock(heldLock);
     holding = true;
     toolkitHandler = qInstallMessageHandler(holdingHandler);
@@ -530,10 +510,20 @@ void releaseStartupMessages()
         passOn(message);
 }
 
+// Xlib's handler for a connection that broke. The toolkit's (Qt 6.4 to 6.8)
+// prints a line and then calls Xlib's default one, which prints two more
+// before it ends the process; where the toolkit's event reader notices first,
+// it says one line of its own and exits. This says the one line in Xlib's case.
 void endInOneLineWhenTheXServerGoes()
 {
-    if (QGuiApplication::platformName() == QLatin1StringView("xcb"))
-        XSetIOErrorHandler(connectionBroke);
+    if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
+        return;
+    const auto connectionBroke = [](Display *display) -> int {
+        std::fprintf(stderr, "zelmora: the connection to the X server at %s broke\n",
+            DisplayString(display));
+        std::_Exit(EXIT_FAILURE);
+    };
+    XSetIOErrorHandler(connectionBroke);
 }
 
 void setAsideStalledAccessibilityBus(int argc, const char *const *argv)
