@@ -69,7 +69,7 @@ struct ToolkitSettings {
     QString pluginPath;
 
     static QString key(const QString &platform) { return platform.section(u':', 0, 0).toLower(); }
-    QString firstPlatform() const { return key(platforms.value(0)); }
+    [[nodiscard]] QString firstPlatform() const { return key(platforms.value(0)); }
 };
 
 ToolkitSettings toolkitSettings(int argc, const char *const *argv)
@@ -395,7 +395,7 @@ QString failureLine(const QString &fatalText, const QString &said)
 {
     const QString couldNotStart
         = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4");
-    const QString unknownCause = couldNotStart.arg(
+    QString unknownCause = couldNotStart.arg(
         toolkit.platformsNamed, toolkit.xDisplayNamed, toolkit.waylandDisplayNamed, said);
     // The toolkit lists the plugins installed where none of the platforms
     // could start; any other fatal message ends a start that went further.
