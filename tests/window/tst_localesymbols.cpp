@@ -48,6 +48,18 @@ QList<double> sampleValues(QRandomGenerator &random, int count)
     return values;
 }
 
+// The value as number to text writes it, read back: where the C library
+// cannot be asked in the "C" locale (Windows), what the writer writes with the
+// "C" locale's symbols, as the toolkit reads it.
+double roundedTo15Digits(double value)
+{
+#if ZELMORA_HAS_C_LIBRARY_REFERENCE
+    return testing::roundedTo15Digits(value);
+#else
+    return QLocale::c().toDouble(QString::fromStdU16String(numberToText(value, NumberSymbols {})));
+#endif
+}
+
 } // namespace
 
 class TestLocaleSymbols : public QObject {
@@ -116,7 +128,7 @@ void TestLocaleSymbols::readsBackWhatItWritesInEveryLocale()
         for (const double value : sampleValues(random, 300)) {
             const std::u16string text = numberToText(value, symbols);
             const NumberResult back = textToNumber(text, symbols);
-            if (!back.ok() || back.value != testing::roundedTo15Digits(value)) {
+            if (!back.ok() || back.value != roundedTo15Digits(value)) {
                 const QString readBack = QString::number(back.value, 'g', 17);
                 const QString error = QString::number(static_cast<int>(back.error));
                 const QString failure = QStringLiteral("%1 reads %2 back as %3 (error %4)");
