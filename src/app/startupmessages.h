@@ -29,11 +29,6 @@ void setAsideStalledAccessibilityBus(int argc, const char *const *argv);
 // and status 1, whichever of the toolkit's two connections to it notices
 // first. Called once the application exists.
 void endInOneLineWhenTheXServerGoes();
-#elif defined(_WIN32)
-// On Windows, a failure that ends the start is shown in a message box
-// (windows/startupmessagebox.cpp); everything else goes on as it came.
-void holdStartupMessages(int argc, const char *const *argv);
-void releaseStartupMessages();
 #else
 // Where the guards do not apply (src/app/CMakeLists.txt), they do nothing.
 inline void holdStartupMessages(int, const char *const *) { }
