@@ -33,8 +33,6 @@ void endInOneLineWhenTheXServerGoes();
 // Where the guards do not apply (src/app/CMakeLists.txt), they do nothing.
 inline void holdStartupMessages(int, const char *const *) { }
 inline void releaseStartupMessages() { }
-#endif
-#ifndef ZELMORA_STARTUP_GUARDS
 inline void setAsideStalledAccessibilityBus(int, const char *const *) { }
 inline void endInOneLineWhenTheXServerGoes() { }
 #endif

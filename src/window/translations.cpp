@@ -26,6 +26,17 @@ struct CatalogueEntry {
         "Translate this string to the string 'LTR' in left-to-right languages or to 'RTL' in "
         "right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.");
 
+// The folder the toolkit's catalogues are read from: the system's, or on
+// Windows, where the program is one file, its own resources.
+QString toolkitCatalogues()
+{
+#ifdef ZELMORA_TOOLKIT_CATALOGUES_IN_RESOURCES
+    return programCatalogues;
+#else
+    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#endif
+}
+
 QString install(QCoreApplication &application, const QLocale &locale, const QString &name,
     const QString &folder)
 {
@@ -46,15 +57,6 @@ InstalledTranslations installTranslations(QCoreApplication &application, const Q
     installed.toolkit = install(application, locale, QStringLiteral("qtbase"), toolkitCatalogues());
     installed.program = install(application, locale, QStringLiteral("zelmora"), programCatalogues);
     return installed;
-}
-
-QString toolkitCatalogues()
-{
-#ifdef ZELMORA_TOOLKIT_CATALOGUES_IN_RESOURCES
-    return programCatalogues;
-#else
-    return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-#endif
 }
 
 QStringList programLanguages()

@@ -23,10 +23,6 @@ struct InstalledTranslations {
 InstalledTranslations installTranslations(
     QCoreApplication &application, const QLocale &locale = QLocale());
 
-// The folder the toolkit's catalogues are read from: the system's, or on
-// Windows, where the program is one file, its own resources.
-[[nodiscard]] QString toolkitCatalogues();
-
 // The languages the program's own catalogues are written in.
 [[nodiscard]] QStringList programLanguages();
 

@@ -14,8 +14,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <iterator>
 #include <string>
@@ -48,15 +50,21 @@ QList<double> sampleValues(QRandomGenerator &random, int count)
     return values;
 }
 
-// The value as number to text writes it, read back: where the C library
-// cannot be asked in the "C" locale (Windows), what the writer writes with the
-// "C" locale's symbols, as the toolkit reads it.
+// The value rounded to 15 significant digits, as number to text writes it:
+// where the C library cannot be asked in the "C" locale (Windows), the
+// standard library rounds it.
 double roundedTo15Digits(double value)
 {
 #if ZELMORA_HAS_C_LIBRARY_REFERENCE
     return testing::roundedTo15Digits(value);
 #else
-    return QLocale::c().toDouble(QString::fromStdU16String(numberToText(value, NumberSymbols {})));
+    std::array<char, 32> digits {};
+    const auto written = std::to_chars(
+        digits.data(), digits.data() + digits.size(), value, std::chars_format::scientific, 14);
+    double rounded = 0;
+    if (std::from_chars(digits.data(), written.ptr, rounded).ec == std::errc::result_out_of_range)
+        return std::copysign(testing::largestWrittenNumber, value);
+    return rounded;
 #endif
 }
 

@@ -228,7 +228,8 @@ void TestTranslations::reportsInTheLanguage()
     // The toolkit's catalogue, where the system has one: its buttons and the
     // fields' context menu in the language.
     const QString toolkitFile = QStringLiteral("qtbase_%1.qm").arg(language);
-    const bool systemHasIt = QFile::exists(toolkitCatalogues() + u'/' + toolkitFile);
+    const bool systemHasIt
+        = QFile::exists(QStringLiteral(ZELMORA_TOOLKIT_TRANSLATIONS_DIR "/") + toolkitFile);
     QCOMPARE(installed.toolkit, systemHasIt ? toolkitFile : QString());
     if (systemHasIt && language != QLatin1StringView("en"))
         QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QLatin1StringView("&Undo"));
