@@ -408,14 +408,14 @@ QString failureLine(const QString &fatalText, const QString &said)
     bool unknown = false;
     for (const QString &platform : std::as_const(toolkit.platforms)) {
         const QString key = ToolkitSettings::key(platform);
-        QByteArray file;
+        const bool isInstalled = installed.split(QStringLiteral(", ")).contains(key);
+        const QByteArray file = isInstalled ? QFile::encodeName(pluginFile(key)) : QByteArray();
         bool refused = false;
-        if (!installed.split(QStringLiteral(", ")).contains(key)) {
+        if (!isInstalled) {
             const QString missing = QStringLiteral("there is no Qt platform plugin \"%1\" (%2); "
                                                    "the platform plugins installed are: %3");
             faults.append(missing.arg(key, toolkit.platformsNamed, installed));
-        } else if (file = QFile::encodeName(pluginFile(key));
-                   !file.isEmpty() && !::dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL)) {
+        } else if (!file.isEmpty() && !::dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL)) {
             // The dynamic loader's own reason, asked afresh: the toolkit
             // keeps none for a plugin it failed to load.
             const QString cannotLoad = QStringLiteral(
