@@ -56,7 +56,7 @@ protected:
 int main(int argc, char *argv[])
 {
     zelmora::holdStartupMessages(argc, argv);
-    zelmora::setAsideStalledAccessibilityBus(argc, argv);
+    zelmora::setAsideStalledAccessibilityBus();
     QApplication application(argc, argv);
     zelmora::endInOneLineWhenTheXServerGoes();
     // The messages in the user's language; numbers keep their own locale.

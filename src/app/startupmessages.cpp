@@ -314,6 +314,9 @@ bool holding = false;
 QList<HeldMessage> held;
 QtMessageHandler toolkitHandler = nullptr;
 ToolkitSettings toolkit;
+// The X server's connection that the start-up check made, kept for the
+// accessibility guard to ask it too.
+XConnection xServer;
 
 void passOn(const HeldMessage &m)
 {
@@ -345,7 +348,8 @@ QString displayFault(const QString &key, bool &refused)
             = "/tmp/.X11-unix/X" + toolkit.xDisplay.section(u':', 1).section(u'.', 0, 0);
         if (here && !listens(socket, true) && !listens(socket, false))
             return QStringLiteral("no X server at %1").arg(named);
-        const XConnection x = connectToXServer(toolkit.xDisplay);
+        xServer = connectToXServer(toolkit.xDisplay);
+        const XConnection &x = xServer;
         refused = !x.refusal.isEmpty();
         const QString refusal = QStringLiteral("the X server at %1 refused the connection (%2); "
                                                "run Zelmora as the user whose desktop it is, or "
@@ -519,26 +523,28 @@ void endInOneLineWhenTheXServerGoes()
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return;
     const auto connectionBroke = [](Display *display) -> int {
-        std::fprintf(stderr, "zelmora: the connection to the X server at %s broke\n",
-            DisplayString(display));
-        std::_Exit(EXIT_FAILURE);
+        endStart(QStringLiteral("the connection to the X server at %1 broke")
+                     .arg(QString::fromLocal8Bit(DisplayString(display))));
     };
     XSetIOErrorHandler(connectionBroke);
 }
 
-void setAsideStalledAccessibilityBus(int argc, const char *const *argv)
+void setAsideStalledAccessibilityBus()
 {
-    const ToolkitSettings settings = toolkitSettings(argc, argv);
-    const QString platform = settings.firstPlatform();
+    // The connection the start-up check made, where it made one, is asked
+    // and then closed.
+    const XConnection x = std::exchange(xServer, {});
+    const QString platform = toolkit.firstPlatform();
     // The bridge comes with the X11 and Wayland platforms.
     if (platform != u"xcb" && !platform.startsWith(u"wayland"))
         return;
     QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
     if (address.isEmpty() && platform == u"xcb") {
-        const XConnection x = connectToXServer(settings.xDisplay);
-        if (!x.connection)
+        const XConnection made = x.connection ? XConnection {} : connectToXServer(toolkit.xDisplay);
+        const XConnection &server = x.connection ? x : made;
+        if (!server.connection)
             return; // the toolkit will not start there
-        address = addressOnRootWindow(x);
+        address = addressOnRootWindow(server);
     }
     if (address.isEmpty())
         address = addressFromSessionBus();

@@ -3,8 +3,9 @@
 
 namespace zelmora {
 
-// The guards around the toolkit's start and end, each called with the
-// program's arguments as it received them.
+// The guards around the toolkit's start and end. The first reads the
+// toolkit's settings from the program's arguments as it received them; the
+// others, called after it, take them from there.
 #ifdef ZELMORA_STARTUP_GUARDS
 // Until the window is shown, the toolkit's messages are held back: where it
 // cannot start or show the window (no display, one that refuses the program,
@@ -23,7 +24,7 @@ void releaseStartupMessages();
 // connections but does not answer (its daemon stopped), the bridge is pointed
 // at no bus for this run and one line on stderr says so; the window opens
 // without accessibility.
-void setAsideStalledAccessibilityBus(int argc, const char *const *argv);
+void setAsideStalledAccessibilityBus();
 
 // On X11, the X server going away ends the program with one line on stderr
 // and status 1, whichever of the toolkit's two connections to it notices
@@ -33,7 +34,7 @@ void endInOneLineWhenTheXServerGoes();
 // Where the guards do not apply (src/app/CMakeLists.txt), they do nothing.
 inline void holdStartupMessages(int, const char *const *) { }
 inline void releaseStartupMessages() { }
-inline void setAsideStalledAccessibilityBus(int, const char *const *) { }
+inline void setAsideStalledAccessibilityBus() { }
 inline void endInOneLineWhenTheXServerGoes() { }
 #endif
 
