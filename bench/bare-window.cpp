@@ -16,10 +16,26 @@
 
 using namespace zelmora;
 
+namespace {
+
+QFont liberationSans(const ControlFont &spec)
+{
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(spec.pointSize);
+    font.setWeight(static_cast<QFont::Weight>(spec.weight));
+    return font;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // As the program does: the application's font is the fields' own.
     const bool fonts = QApplication::arguments().contains(QStringLiteral("--fonts"));
+    if (fonts)
+        QApplication::setFont(liberationSans(regular12));
     QWidget window;
     window.setWindowTitle(QStringLiteral("Bare"));
     window.setFixedSize(twipsToPixels(form1ClientWidth), twipsToPixels(form1ClientHeight));
@@ -40,13 +56,8 @@ int main(int argc, char *argv[])
         }
         control->setGeometry(twipsToPixels(row.left), twipsToPixels(row.top),
             twipsToPixels(row.width), twipsToPixels(row.height));
-        if (fonts) {
-            QFont font(QStringLiteral("Liberation Sans"));
-            font.setStyleHint(QFont::SansSerif);
-            font.setPointSizeF(row.font.pointSize);
-            font.setWeight(static_cast<QFont::Weight>(row.font.weight));
-            control->setFont(font);
-        }
+        if (fonts)
+            control->setFont(liberationSans(row.font));
     }
     window.show();
     return QApplication::exec();

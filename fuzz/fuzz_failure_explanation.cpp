@@ -12,6 +12,7 @@
 // UTF-16LE text.
 
 #include "../tests/common/readalike.h"
+#include "../tests/common/suggestions.h"
 #include "charactersets.h"
 #include "conversion.h"
 #include "failureexplanation.h"
@@ -195,9 +196,17 @@ void checkDiagnosis(const QString &text, const NumberSymbols &symbols)
     if (textToNumber(u16View(text), symbols).error != ErrorNumber::TypeMismatch
         && diagnosis.stoppedOn != ReadingDiagnosis::endOfReading)
         violated("the diagnosis stops in a text that the reader takes", text);
-    if (diagnosis.readsAsDecimal != textToNumber(diagnosis.asDecimal, symbols).ok())
+    // Against the text as typed, with the other separator edited by hand.
+    const std::u16string_view typed = u16View(text);
+    if (diagnosis.otherSeparator == 0 || !testing::editedAsSuggested(typed))
+        return;
+    const std::u16string asDecimal
+        = testing::withSeparatorReplaced(typed, diagnosis.otherSeparator, symbols.decimalPoint);
+    if (diagnosis.readsAsDecimal != textToNumber(asDecimal, symbols).ok())
         violated("the decimal reading suggested does not read as said", text);
-    if (diagnosis.readsWithoutOther != textToNumber(diagnosis.withoutOther, symbols).ok())
+    const std::u16string withoutOther
+        = testing::withSeparatorReplaced(typed, diagnosis.otherSeparator, u"");
+    if (diagnosis.readsWithoutOther != textToNumber(withoutOther, symbols).ok())
         violated("the reading without the separator does not read as said", text);
 }
 

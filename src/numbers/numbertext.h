@@ -51,8 +51,9 @@ struct NumberSymbols {
 // "inf", "nan", hexadecimal, mixed scripts), Overflow for a magnitude beyond
 // the largest double.
 // The text is read in one walk, code point by code point, by one grammar
-// that gathers the sign, the significant digits (768 of them, and whether any
-// beyond is not zero) and the exponent, which std::from_chars then reads.
+// that gathers the sign, the significant digits (as many as can decide the
+// rounding, and whether any beyond is not zero) and the exponent, which
+// std::from_chars then reads.
 // The answer depends only on the text's code points once the ignored ones
 // are dropped, so an ignored character put before, after or between any two
 // code points never changes it, whatever the symbols. Allocates nothing.

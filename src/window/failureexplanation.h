@@ -29,7 +29,8 @@ inline constexpr int internalErrorNumber = 51;
 // at a whole character (never inside a surrogate pair, an emoji sequence or a
 // letter with its accents), with an ellipsis; and every directional isolate
 // it opens closed, one it does not open left out, so that it can be put in an
-// isolate of its own that nothing inside closes; showable. A single
+// isolate of its own that nothing inside closes; and made showable, as
+// above. A single
 // character longer than all that is shown is cut at a code point.
 inline constexpr qsizetype longestShownInSentence = 40;
 [[nodiscard]] QString shownInSentence(const QString &typed);

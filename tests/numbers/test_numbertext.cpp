@@ -123,9 +123,10 @@ const ReadRow readRows[] = {
     {"two-character separator",                 doubled,  u"1..5",                                       1.5,                    ok},
     {"two-character signs and exponent",        doubled,  u"~~1..5**##3",                                -1500,                  ok},
     {"plain minus beside a two-character one",  doubled,  u"-2**-1",                                     -0.2,                   ok},
-    // Where the arithmetic changes: the cut-offs beyond which the result is
-    // infinite or zero whatever the digits, and the bounds of one exact
-    // operation (a 53-bit whole number times or over 10^0 to 10^22).
+    // The walk's cut-offs beyond which the result is infinite or zero whatever
+    // the digits, and where a reader commonly changes its arithmetic: one
+    // exact operation (a 53-bit whole number times or over 10^0 to 10^22),
+    // more digits than 64 bits hold.
     {"leading exponent 309 reads",              cLocale,  u"1E+308",                                     1e308,                  ok},
     {"leading exponent 309 through the point",  cLocale,  u"0.00017976931348623157E+312",                DBL_MAX,                ok},
     {"leading exponent -323 reads",             cLocale,  u"2.5E-324",                                   DBL_TRUE_MIN,           ok},

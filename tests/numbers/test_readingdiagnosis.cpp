@@ -5,6 +5,7 @@
 
 #include "../common/locales.h"
 #include "../common/printers.h"
+#include "../common/suggestions.h"
 #include "charactersets.h"
 #include "numbertext.h"
 #include "samples.h"
@@ -165,11 +166,6 @@ bool holdsAsciiDigit(std::u16string_view text)
     return std::ranges::any_of(text, [](char16_t c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool holdsFullWidthDigit(std::u16string_view text)
-{
-    return std::ranges::any_of(text, [](char16_t c) { return c >= 0xFF10 && c <= 0xFF19; });
-}
-
 // The text with every ASCII character that has a full-width form typed in
 // that form; its ASCII digits too where that keeps one script for them (it
 // has no full-width digits already) and no symbol holds an ASCII digit that
@@ -281,25 +277,6 @@ TEST(ReadingDiagnosis, SameForEveryTextReadAlike)
     }
 }
 
-// The text as typed with every `separator`, in either width, replaced.
-std::u16string withSeparatorReplaced(
-    std::u16string_view text, char16_t separator, std::u16string_view replacement)
-{
-    char16_t fullWidth = separator;
-    for (const characters::FullWidthForm &form : characters::fullWidthForms) {
-        if (form.ascii == separator)
-            fullWidth = static_cast<char16_t>(form.fullWidth);
-    }
-    std::u16string out;
-    for (const char16_t c : text) {
-        if (c == separator || c == fullWidth)
-            out += replacement;
-        else
-            out += c;
-    }
-    return out;
-}
-
 // The diagnosis agrees with the answer, and its suggestions read as it says.
 // What it says of them holds of the text as typed with the other separator
 // replaced by the locale's or taken out, wherever the reader reads that as
@@ -323,7 +300,7 @@ TEST(ReadingDiagnosis, SuggestionsReadAsSaid)
             ++suggested;
             ASSERT_EQ(found.readsAsDecimal, textToNumber(found.asDecimal, *symbols).ok());
             ASSERT_EQ(found.readsWithoutOther, textToNumber(found.withoutOther, *symbols).ok());
-            if (!holdsFullWidthDigit(text) && text.find(u'\xD800') == std::u16string::npos) {
+            if (editedAsSuggested(text)) {
                 const std::u16string asDecimal
                     = withSeparatorReplaced(text, found.otherSeparator, symbols->decimalPoint);
                 const std::u16string withoutOther
