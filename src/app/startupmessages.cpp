@@ -523,8 +523,8 @@ void endInOneLineWhenTheXServerGoes()
     if (QGuiApplication::platformName() != QLatin1StringView("xcb"))
         return;
     const auto connectionBroke = [](Display *display) -> int {
-        endStart(QStringLiteral("the connection to the X server at %1 broke")
-                     .arg(QString::fromLocal8Bit(DisplayString(display))));
+        const QString server = QString::fromLocal8Bit(DisplayString(display));
+        endStart(QStringLiteral("the connection to the X server at %1 broke").arg(server));
     };
     XSetIOErrorHandler(connectionBroke);
 }
