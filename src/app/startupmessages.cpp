@@ -533,18 +533,18 @@ void setAsideStalledAccessibilityBus()
 {
     // The connection the start-up check made, where it made one, is asked
     // and then closed.
-    const XConnection x = std::exchange(xServer, {});
+    XConnection x = std::exchange(xServer, {});
     const QString platform = toolkit.firstPlatform();
     // The bridge comes with the X11 and Wayland platforms.
     if (platform != u"xcb" && !platform.startsWith(u"wayland"))
         return;
     QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
     if (address.isEmpty() && platform == u"xcb") {
-        const XConnection made = x.connection ? XConnection {} : connectToXServer(toolkit.xDisplay);
-        const XConnection &server = x.connection ? x : made;
-        if (!server.connection)
+        if (!x.connection)
+            x = connectToXServer(toolkit.xDisplay);
+        if (!x.connection)
             return; // the toolkit will not start there
-        address = addressOnRootWindow(server);
+        address = addressOnRootWindow(x);
     }
     if (address.isEmpty())
         address = addressFromSessionBus();
