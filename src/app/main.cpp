@@ -55,8 +55,7 @@ protected:
 
 int main(int argc, char *argv[])
 {
-    zelmora::holdStartupMessages(argc, argv);
-    zelmora::setAsideStalledAccessibilityBus();
+    zelmora::guardStart(argc, argv);
     QApplication application(argc, argv);
     zelmora::endInOneLineWhenTheXServerGoes();
     // The messages in the user's language; numbers keep their own locale.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The guards around the toolkit's start and end (startupmessages.h), on a Unix
-// desktop. Both guards of the start read the toolkit's settings as it will.
+// desktop.
 #include "startupmessages.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,6 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
@@ -44,101 +43,82 @@ namespace zelmora {
 
 namespace {
 
-// What the toolkit will start with, read before it starts as QGuiApplication
-// and its platform plugins read it (Qt 6.4 to 6.8): the program's arguments as
-// it received them over the environment. Each setting comes with the words a
-// user knows it by (`…Named`).
-struct ToolkitSettings {
-    // The platforms in the order the toolkit tries them, "name[:options]":
-    // -platform, else QT_QPA_PLATFORM, else the session's (Wayland where
-    // WAYLAND_DISPLAY is set or XDG_SESSION_TYPE says so, then X11, the
-    // toolkit's default as Debian builds it).
-    QStringList platforms;
-    QString platformsNamed;
-    bool platformsAsked = false;
-    QString xDisplay; // -display, else DISPLAY
-    QString xDisplayNamed;
-    // WAYLAND_DISPLAY (wayland-0 where it is unset) in XDG_RUNTIME_DIR unless
-    // it is a full path; empty without XDG_RUNTIME_DIR. None to look for
-    // where the compositor hands its connection over (WAYLAND_SOCKET).
-    QString waylandSocket;
-    QString waylandDisplayNamed;
-    bool waylandHandedOver = false;
-    // Looked in after the toolkit's library paths: -platformpluginpath, else
-    // QT_QPA_PLATFORM_PLUGIN_PATH.
-    QString pluginPath;
-
-    static QString key(const QString &platform) { return platform.section(u':', 0, 0).toLower(); }
-    [[nodiscard]] QString firstPlatform() const { return key(platforms.value(0)); }
+// A setting's value and the words a user knows it by: "-display :1",
+// "DISPLAY=:1", "DISPLAY unset".
+struct Setting {
+    QString value;
+    QString named;
 };
+
+// What the toolkit will start with, read as QGuiApplication and its platform
+// plugins read it (Qt 6.4 to 6.8): the program's arguments over the
+// environment.
+struct ToolkitSettings {
+    Setting platform; // -platform, else QT_QPA_PLATFORM
+    // The platforms in the order the toolkit tries them, "name[:options]":
+    // those asked for, else the session's (Wayland where WAYLAND_DISPLAY is
+    // set or XDG_SESSION_TYPE says so, then X11, Debian's default).
+    QStringList platforms;
+    Setting xDisplay; // -display, else DISPLAY
+    Setting waylandDisplay;
+    Setting pluginPath; // -platformpluginpath, else QT_QPA_PLATFORM_PLUGIN_PATH
+};
+
+QString key(const QString &platform) { return platform.section(u':', 0, 0).toLower(); }
 
 ToolkitSettings toolkitSettings(int argc, const char *const *argv)
 {
-    // "-name value" or "--name value"; the last one given counts.
-    const auto option = [&](std::string_view name) {
-        QString value;
-        for (int i = 1; i + 1 < argc; ++i) {
+    const auto fromEnvironment = [](const char *variable) {
+        const QString value = qEnvironmentVariable(variable);
+        return Setting {value,
+            QLatin1StringView(variable) + (value.isEmpty() ? QStringLiteral(" unset") : u'=' + value)};
+    };
+    // "-option value" or "--option value", the last one given; else the
+    // environment's.
+    const auto setting = [&](std::string_view option, const char *variable) {
+        for (int i = argc - 2; i > 0; --i) {
             std::string_view argument(argv[i]);
             if (argument.starts_with("--"))
                 argument.remove_prefix(1);
-            if (argument.starts_with('-') && argument.substr(1) == name)
-                value = QString::fromLocal8Bit(argv[i + 1]);
+            if (argument.starts_with('-') && argument.substr(1) == option && *argv[i + 1] != '\0') {
+                const QString value = QString::fromLocal8Bit(argv[i + 1]);
+                return Setting {value, u'-' + QString::fromLatin1(option) + u' ' + value};
+            }
         }
-        return value;
-    };
-    const auto named = [](const char *name, const QString &value) {
-        return QLatin1StringView(name)
-            + (value.isEmpty() ? QStringLiteral(" unset") : u'=' + value);
+        return fromEnvironment(variable);
     };
     ToolkitSettings toolkit;
-    const QString platform = option("platform");
-    const QString environment = qEnvironmentVariable("QT_QPA_PLATFORM");
-    toolkit.platforms
-        = (platform.isEmpty() ? environment : platform).split(u';', Qt::SkipEmptyParts);
-    toolkit.platformsNamed
-        = platform.isEmpty() ? named("QT_QPA_PLATFORM", environment) : "-platform " + platform;
-    toolkit.platformsAsked = !toolkit.platforms.isEmpty();
-    if (!toolkit.platformsAsked) {
-        if (qEnvironmentVariableIsSet("WAYLAND_DISPLAY")
+    toolkit.platform = setting("platform", "QT_QPA_PLATFORM");
+    toolkit.xDisplay = setting("display", "DISPLAY");
+    toolkit.waylandDisplay = fromEnvironment("WAYLAND_DISPLAY");
+    toolkit.pluginPath = setting("platformpluginpath", "QT_QPA_PLATFORM_PLUGIN_PATH");
+    toolkit.platforms = toolkit.platform.value.split(u';', Qt::SkipEmptyParts);
+    if (toolkit.platforms.isEmpty()) {
+        if (!toolkit.waylandDisplay.value.isEmpty()
             || qEnvironmentVariable("XDG_SESSION_TYPE") == u"wayland")
             toolkit.platforms.append(QStringLiteral("wayland"));
         toolkit.platforms.append(QStringLiteral("xcb"));
     }
-    toolkit.xDisplay = option("display");
-    toolkit.xDisplayNamed = "-display " + toolkit.xDisplay;
-    if (toolkit.xDisplay.isEmpty()) {
-        toolkit.xDisplay = qEnvironmentVariable("DISPLAY");
-        toolkit.xDisplayNamed = named("DISPLAY", toolkit.xDisplay);
-    }
-    const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    toolkit.waylandSocket = wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;
-    if (!toolkit.waylandSocket.startsWith(u'/'))
-        toolkit.waylandSocket
-            = runtime.isEmpty() ? QString() : runtime + u'/' + toolkit.waylandSocket;
-    toolkit.waylandDisplayNamed = named("WAYLAND_DISPLAY", wayland);
-    toolkit.waylandHandedOver = !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET");
-    toolkit.pluginPath = option("platformpluginpath");
-    if (toolkit.pluginPath.isEmpty())
-        toolkit.pluginPath = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
     return toolkit;
 }
 
-// A stream socket connected, without blocking, to the local socket at `path`,
-// or to the abstract one of that name; -1 where that fails (errno says why).
+// The toolkit's settings, read once before it starts.
+ToolkitSettings toolkit;
+
+// A stream socket connected, without blocking, to the local socket at `path`
+// (abstract where it starts with a nul); -1 where that fails (errno says why).
 // The caller closes it.
-int connectLocalSocket(const QByteArray &path, bool abstract)
+int connectLocalSocket(const QByteArray &path)
 {
     sockaddr_un address {};
     address.sun_family = AF_UNIX;
-    const std::size_t offset = abstract ? 1 : 0; // an abstract name starts with a nul
     const auto size = static_cast<std::size_t>(path.size());
-    if (size == 0 || offset + size >= sizeof address.sun_path) {
+    if (size == 0 || size >= sizeof address.sun_path) {
         errno = ENAMETOOLONG;
         return -1;
     }
-    std::memcpy(address.sun_path + offset, path.constData(), size);
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + offset + size);
+    std::memcpy(address.sun_path, path.constData(), size);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + size);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr *>(&address), length) != 0) {
         const int error = errno;
@@ -149,11 +129,9 @@ int connectLocalSocket(const QByteArray &path, bool abstract)
     return fd;
 }
 
-// Whether anything takes connections on the local socket at `path`, or on
-// the abstract socket of that name.
-bool listens(const QString &path, bool abstract)
+bool listens(const QByteArray &path)
 {
-    const int fd = connectLocalSocket(QFile::encodeName(path), abstract);
+    const int fd = connectLocalSocket(path);
     if (fd >= 0)
         ::close(fd);
     return fd >= 0;
@@ -161,8 +139,8 @@ bool listens(const QString &path, bool abstract)
 
 // A connection to the X server at `display`, made as the toolkit makes its
 // own, and the server's reason where it refused it: libxcb prints that on
-// stderr, once for each connection, and here it is kept from there for the
-// program to say once.
+// stderr, once for each connection; here it is kept for the program to say
+// once.
 struct XConnection {
     std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection {
         nullptr, xcb_disconnect};
@@ -192,10 +170,199 @@ XConnection connectToXServer(const QString &display)
     char said[512];
     const ssize_t length = ::read(kept[0], said, sizeof said);
     ::close(kept[0]);
-    x.refusal = QByteArray(said, std::max<ssize_t>(length, 0)).trimmed();
+    x.refusal = QByteArray(said, length > 0 ? length : 0).trimmed();
     if (xcb_connection_has_error(x.connection.get()) != 0)
         x.connection.reset();
     return x;
+}
+
+QString refusalLine(const XConnection &x)
+{
+    return QStringLiteral("the X server at %1 refused the connection (%2); run Zelmora as the "
+                          "user whose desktop it is, or give it that user's XAUTHORITY")
+        .arg(toolkit.xDisplay.named, QString::fromLocal8Bit(x.refusal));
+}
+
+[[noreturn]] void endStart(const QString &line)
+{
+    std::fprintf(stderr, "zelmora: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+// The file the toolkit loads for the platform `name`: the first that names it
+// in its folders, in its order (its library paths, then the plugin path), by
+// the files' metadata, read without loading them.
+QString pluginFile(const QString &name)
+{
+    QStringList folders;
+    for (const QString &path : QCoreApplication::libraryPaths())
+        folders.append(path + QStringLiteral("/platforms"));
+    if (!toolkit.pluginPath.value.isEmpty())
+        folders.append(toolkit.pluginPath.value);
+    for (const QString &folder : std::as_const(folders)) {
+        const QDir dir(folder);
+        for (const QString &file : dir.entryList(QDir::Files)) {
+            const QJsonObject metaData = QPluginLoader(dir.filePath(file)).metaData();
+            if (metaData[u"IID"].toString().startsWith(
+                    u"org.qt-project.Qt.QPA.QPlatformIntegrationFactory")
+                && metaData[u"MetaData"][u"Keys"].toArray().contains(name))
+                return dir.filePath(file);
+        }
+    }
+    return {};
+}
+
+// Why the platform `name` could not start, as far as the program can find
+// out, with `installed` the plugins the toolkit found; `noDisplay` where there
+// is no display for it to draw on. Empty where no cause is found.
+struct Fault {
+    QString text;
+    bool noDisplay = false;
+};
+Fault platformFault(const QString &name, const QString &installed)
+{
+    if (!installed.split(QStringLiteral(", ")).contains(name)) {
+        return {QStringLiteral("there is no Qt platform plugin \"%1\" (%2); the platform plugins "
+                               "installed are: %3")
+                    .arg(name, toolkit.platform.named, installed)};
+    }
+    // The dynamic loader's own reason, asked afresh: the toolkit keeps none
+    // for a plugin it failed to load.
+    const QByteArray file = QFile::encodeName(pluginFile(name));
+    if (!file.isEmpty() && !::dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL)) {
+        return {QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot be loaded: %2")
+                    .arg(name, QString::fromLocal8Bit(::dlerror()))};
+    }
+    const Setting &display = toolkit.xDisplay;
+    if (name == u"xcb" && display.value.isEmpty()) {
+        return {toolkit.platform.value.isEmpty() && toolkit.platforms.size() == 1
+                ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
+                : QStringLiteral("DISPLAY is not set"),
+            true};
+    }
+    if (name == u"xcb") {
+        // A display on this machine is ":n" or "unix:n", with an abstract
+        // socket too, which may be all a container sees. One elsewhere is
+        // named as it stands.
+        const QString host = display.value.section(u':', 0, 0);
+        const bool here = host.isEmpty() || host == u"unix";
+        const QByteArray socket = "/tmp/.X11-unix/X"
+            + display.value.section(u':', 1).section(u'.', 0, 0).toLocal8Bit();
+        if (here && !listens(QByteArray(1, '\0') + socket) && !listens(socket))
+            return {QStringLiteral("no X server at %1").arg(display.named), true};
+        const XConnection x = connectToXServer(display.value);
+        if (!x.refusal.isEmpty())
+            return {refusalLine(x)};
+        if (here || x.connection)
+            return {};
+        return {QStringLiteral("the X server at %1 cannot be reached").arg(display.named), true};
+    }
+    // Where the compositor handed its connection over (WAYLAND_SOCKET) there
+    // is none to look for. Else WAYLAND_DISPLAY, or wayland-0, in
+    // XDG_RUNTIME_DIR unless it is a full path.
+    if (!name.startsWith(u"wayland") || qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
+        return {};
+    QString socket = toolkit.waylandDisplay.value;
+    if (socket.isEmpty())
+        socket = QStringLiteral("wayland-0");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!socket.startsWith(u'/'))
+        socket = runtime.isEmpty() ? QString() : runtime + u'/' + socket;
+    if (!socket.isEmpty() && listens(QFile::encodeName(socket)))
+        return {};
+    const QString noCompositor = QStringLiteral("no Wayland compositor at %1 (%2)");
+    return {noCompositor.arg(toolkit.waylandDisplay.named,
+                socket.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR unset") : socket),
+        true};
+}
+
+// The one line for a toolkit that could not start, with what only the program
+// can find out: which display is not there, or refuses it, and the dynamic
+// loader's reason for refusing a plugin. The rest is the toolkit's own words
+// (`said`): the plugins installed, and all there is where no cause is found.
+QString failureLine(const QString &fatalText, const QString &said)
+{
+    const QString unknownCause
+        = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
+              .arg(toolkit.platform.named, toolkit.xDisplay.named, toolkit.waylandDisplay.named,
+                  said);
+    // The toolkit lists the plugins installed where none of the platforms
+    // could start; any other fatal message ends a start that went further.
+    const QString listed = QStringLiteral("Available platform plugins are: ");
+    if (!fatalText.contains(listed))
+        return unknownCause;
+    const QString installed = fatalText.section(listed, 1).section(QStringLiteral(".\n"), 0, 0);
+    QStringList faults;
+    QStringList noDisplay;
+    bool unknown = false;
+    for (const QString &platform : std::as_const(toolkit.platforms)) {
+        const Fault fault = platformFault(key(platform), installed);
+        unknown |= fault.text.isEmpty();
+        if (!fault.text.isEmpty())
+            (fault.noDisplay ? noDisplay : faults).append(fault.text);
+    }
+    if (!noDisplay.isEmpty())
+        faults.append("cannot open a display: " + noDisplay.join(QStringLiteral(", and ")));
+    if (!noDisplay.isEmpty() && !unknown)
+        faults.append(QStringLiteral("Zelmora is a desktop program and needs a graphical session"));
+    if (unknown)
+        faults.append(unknownCause);
+    return faults.join(QStringLiteral("; "));
+}
+
+// The toolkit's messages while it starts, held until the window is shown. It
+// may log from its own threads meanwhile.
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+};
+std::mutex heldLock;
+bool holding = false;
+QList<HeldMessage> held;
+QtMessageHandler toolkitHandler = nullptr;
+
+void passOn(const HeldMessage &m)
+{
+    // The context as it came: no file or function where the toolkit gave none.
+    const auto orNull
+        = [](const QByteArray &bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
+    toolkitHandler(m.type,
+        QMessageLogContext(orNull(m.file), m.line, orNull(m.function), orNull(m.category)), m.text);
+}
+
+void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    std::unique_lock lock(heldLock);
+    if (!holding) {
+        lock.unlock();
+        toolkitHandler(type, context, text);
+        return;
+    }
+    if (type != QtFatalMsg) {
+        // Copied, not shared: ThreadSanitizer cannot see the toolkit's atomic
+        // reference counts, and would take the sharing for a race.
+        held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
+            QByteArray(context.category), QString(text.constData(), text.size())});
+        return;
+    }
+    const QList<HeldMessage> messages = held;
+    lock.unlock();
+    // What the user asked to see (debug output) still comes, before the line;
+    // the rest is what the toolkit said.
+    QStringList said;
+    for (const HeldMessage &message : messages) {
+        if (message.type == QtDebugMsg)
+            passOn(message);
+        else
+            said.append(message.text);
+    }
+    said.append(text);
+    endStart(failureLine(text, said.join(u' ').simplified()));
 }
 
 // Qt's AT-SPI bridge (Qt 6.4 to 6.8, by their sources) connects to the
@@ -204,11 +371,10 @@ XConnection connectToXServer(const QString &display)
 // answering. It takes the first of three buses: the one AT_SPI_BUS_ADDRESS
 // names; on X11, the one the root window's AT_SPI_BUS property names, while
 // QApplication is made; else, where a screen reader's status is on, the one
-// the session bus's org.a11y.Bus names, once the event loop runs. That bus is
-// checked here, before the toolkit starts; one that does not answer is set
-// aside through AT_SPI_BUS_ADDRESS, which the bridge takes over the others.
-// This guard can go once the toolkit connects with a time limit or off the
-// GUI thread.
+// the session bus's org.a11y.Bus names, once the event loop runs. A bus that
+// does not answer is set aside through AT_SPI_BUS_ADDRESS, which the bridge
+// takes over the others. This guard can go once the toolkit connects with a
+// time limit or off the GUI thread.
 
 // How long a bus has to answer, paid only where it does not.
 constexpr int answerTimeoutMs = 1000;
@@ -281,12 +447,10 @@ bool busDoesNotAnswer(const QString &address)
         const bool abstract = entry.startsWith(u"abstract=");
         if (!abstract && !entry.startsWith(u"path="))
             continue;
-        const int fd = connectLocalSocket(
-            QByteArray::fromPercentEncoding(entry.section(u'=', 1).toLatin1()), abstract);
-        if (fd < 0) {
-            // A listening socket whose queue is full: nobody takes connections.
-            return errno == EAGAIN;
-        }
+        const QByteArray path = QByteArray::fromPercentEncoding(entry.section(u'=', 1).toLatin1());
+        const int fd = connectLocalSocket(QByteArray(abstract ? 1 : 0, '\0') + path);
+        if (fd < 0)
+            return errno == EAGAIN; // a listening socket whose queue is full
         // The credentials byte first, as every client sends it.
         constexpr std::string_view question("\0AUTH\r\n", 7);
         pollfd answer {fd, POLLIN, 0};
@@ -299,207 +463,59 @@ bool busDoesNotAnswer(const QString &address)
     return false;
 }
 
-struct HeldMessage {
-    QtMsgType type;
-    QByteArray file;
-    int line;
-    QByteArray function;
-    QByteArray category;
-    QString text;
-};
-
-// The toolkit may log from its own threads while it starts.
-std::mutex heldLock;
-bool holding = false;
-QList<HeldMessage> held;
-QtMessageHandler toolkitHandler = nullptr;
-ToolkitSettings toolkit;
-// The X server's connection that the start-up check made, kept for the
-// accessibility guard to ask it too.
-XConnection xServer;
-
-void passOn(const HeldMessage &m)
+// `x`: the connection to the X server the toolkit will draw on, on X11.
+void setAsideStalledAccessibilityBus(const QString &platform, const XConnection &x)
 {
-    // The context as it came: no file or function where the toolkit gave none.
-    const auto orNull
-        = [](const QByteArray &bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
-    const QMessageLogContext context(
-        orNull(m.file), m.line, orNull(m.function), orNull(m.category));
-    toolkitHandler(m.type, context, m.text);
-}
-
-// Why the display that the platform `key` draws on does not take the program,
-// `refused` where its server refuses it; nothing where it does, where the
-// platform needs none, or where no cause is found.
-QString displayFault(const QString &key, bool &refused)
-{
-    const QString &named = toolkit.xDisplayNamed;
-    if (key == u"xcb" && toolkit.xDisplay.isEmpty()) {
-        return toolkit.platformsAsked || toolkit.platforms.size() > 1
-            ? QStringLiteral("DISPLAY is not set")
-            : QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
+    if (address.isEmpty() && platform == u"xcb") {
+        if (!x.connection)
+            return; // the toolkit will not start there
+        address = addressOnRootWindow(x);
     }
-    if (key == u"xcb") {
-        // A display on this machine is ":n" or "unix:n", with an abstract
-        // socket too, which may be all a container sees.
-        const QString host = toolkit.xDisplay.section(u':', 0, 0);
-        const bool here = host.isEmpty() || host == u"unix";
-        const QString socket
-            = "/tmp/.X11-unix/X" + toolkit.xDisplay.section(u':', 1).section(u'.', 0, 0);
-        if (here && !listens(socket, true) && !listens(socket, false))
-            return QStringLiteral("no X server at %1").arg(named);
-        xServer = connectToXServer(toolkit.xDisplay);
-        const XConnection &x = xServer;
-        refused = !x.refusal.isEmpty();
-        const QString refusal = QStringLiteral("the X server at %1 refused the connection (%2); "
-                                               "run Zelmora as the user whose desktop it is, or "
-                                               "give it that user's XAUTHORITY");
-        if (refused)
-            return refusal.arg(named, QString::fromLocal8Bit(x.refusal));
-        const QString unreachable = QStringLiteral("the X server at %1 cannot be reached");
-        return here || x.connection ? QString() : unreachable.arg(named);
-    }
-    if (!key.startsWith(u"wayland") || toolkit.waylandHandedOver
-        || (!toolkit.waylandSocket.isEmpty() && listens(toolkit.waylandSocket, false)))
-        return {};
-    const QString noCompositor = QStringLiteral("no Wayland compositor at %1 (%2)");
-    return noCompositor.arg(toolkit.waylandDisplayNamed,
-        toolkit.waylandSocket.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR unset")
-                                        : toolkit.waylandSocket);
-}
-
-// The file the toolkit loads for the platform `key`: the first that names it
-// in its folders, in its order (its library paths, then the plugin path), by
-// the files' metadata, read without loading them.
-QString pluginFile(const QString &key)
-{
-    QStringList folders;
-    for (const QString &path : QCoreApplication::libraryPaths())
-        folders.append(path + QStringLiteral("/platforms"));
-    if (!toolkit.pluginPath.isEmpty())
-        folders.append(toolkit.pluginPath);
-    for (const QString &folder : std::as_const(folders)) {
-        const QDir dir(folder);
-        for (const QString &name : dir.entryList(QDir::Files)) {
-            const QJsonObject metaData = QPluginLoader(dir.filePath(name)).metaData();
-            if (metaData[u"IID"].toString().startsWith(
-                    u"org.qt-project.Qt.QPA.QPlatformIntegrationFactory")
-                && metaData[u"MetaData"][u"Keys"].toArray().contains(key))
-                return dir.filePath(name);
-        }
-    }
-    return {};
-}
-
-// The one line for a toolkit that could not start, with what only the program
-// can find out: which display is not there, or refuses it, and the dynamic
-// loader's reason for refusing a plugin. The rest is the toolkit's own words
-// (`said`): the plugins installed, and all there is where no cause is found.
-QString failureLine(const QString &fatalText, const QString &said)
-{
-    const QString couldNotStart
-        = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4");
-    QString unknownCause = couldNotStart.arg(
-        toolkit.platformsNamed, toolkit.xDisplayNamed, toolkit.waylandDisplayNamed, said);
-    // The toolkit lists the plugins installed where none of the platforms
-    // could start; any other fatal message ends a start that went further.
-    const QString listed = QStringLiteral("Available platform plugins are: ");
-    if (!fatalText.contains(listed))
-        return unknownCause;
-    const QString installed = fatalText.section(listed, 1).section(QStringLiteral(".\n"), 0, 0);
-    QStringList faults;
-    QStringList noDisplay;
-    bool unknown = false;
-    for (const QString &platform : std::as_const(toolkit.platforms)) {
-        const QString key = ToolkitSettings::key(platform);
-        const bool isInstalled = installed.split(QStringLiteral(", ")).contains(key);
-        const QByteArray file = isInstalled ? QFile::encodeName(pluginFile(key)) : QByteArray();
-        bool refused = false;
-        if (!isInstalled) {
-            const QString missing = QStringLiteral("there is no Qt platform plugin \"%1\" (%2); "
-                                                   "the platform plugins installed are: %3");
-            faults.append(missing.arg(key, toolkit.platformsNamed, installed));
-        } else if (!file.isEmpty() && !::dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL)) {
-            // The dynamic loader's own reason, asked afresh: the toolkit
-            // keeps none for a plugin it failed to load.
-            const QString cannotLoad = QStringLiteral(
-                "the Qt platform plugin \"%1\" is installed but cannot be loaded: %2");
-            faults.append(cannotLoad.arg(key, QString::fromLocal8Bit(::dlerror())));
-        } else if (const QString fault = displayFault(key, refused); !fault.isEmpty()) {
-            (refused ? faults : noDisplay).append(fault);
-        } else {
-            unknown = true;
-        }
-    }
-    if (!noDisplay.isEmpty())
-        faults.append("cannot open a display: " + noDisplay.join(QStringLiteral(", and ")));
-    if (!noDisplay.isEmpty() && !unknown)
-        faults.append(QStringLiteral("Zelmora is a desktop program and needs a graphical session"));
-    if (unknown)
-        faults.append(unknownCause);
-    return faults.join(QStringLiteral("; "));
-}
-
-[[noreturn]] void endStart(const QString &line)
-{
-    std::fprintf(stderr, "zelmora: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
-    std::_Exit(EXIT_FAILURE);
-}
-
-void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    std::unique_lock lock(heldLock);
-    if (!holding) {
-        lock.unlock();
-        toolkitHandler(type, context, text);
+    if (address.isEmpty())
+        address = addressFromSessionBus();
+    if (address.isEmpty() || !busDoesNotAnswer(address))
         return;
-    }
-    if (type != QtFatalMsg) {
-        // Copied, not shared: ThreadSanitizer cannot see the toolkit's atomic
-        // reference counts, and would take the sharing for a race.
-        held.append({type, QByteArray(context.file), context.line, QByteArray(context.function),
-            QByteArray(context.category), QString(text.constData(), text.size())});
-        return;
-    }
-    const QList<HeldMessage> messages = held;
-    lock.unlock();
-    // What the user asked to see (debug output) still comes, before the line;
-    // the rest is what the toolkit said.
-    QStringList said;
-    for (const HeldMessage &message : messages) {
-        if (message.type == QtDebugMsg)
-            passOn(message);
-        else
-            said.append(message.text);
-    }
-    said.append(text);
-    endStart(failureLine(text, said.join(u' ').simplified()));
+    // No bus at all: the bridge's connection fails at once, and the program
+    // runs as it does where there is no accessibility bus.
+    ::setenv("AT_SPI_BUS_ADDRESS", "unix:path=/dev/null", 1);
+    std::fprintf(stderr,
+        "zelmora: accessibility set aside for this run: the accessibility bus (%s) does not "
+        "answer\n",
+        qPrintable(address));
 }
 
 } // namespace
 
-void holdStartupMessages(int argc, const char *const *argv)
+void guardStart(int argc, const char *const *argv)
 {
     toolkit = toolkitSettings(argc, argv);
-    // Where X11 is the one platform, a server that refuses the program is
-    // named before the toolkit meets it: libxcb would print its reason once
-    // for each of the toolkit's connections, then the toolkit its advice to
-    // reinstall.
-    bool refused = false;
-    if (toolkit.platforms.size() == 1 && toolkit.firstPlatform() == u"xcb")
-        if (const QString fault = displayFault(QStringLiteral("xcb"), refused); refused)
-            endStart(fault);
+    {
+        const std::lock_guard lock(heldLock);
+        holding = true;
+        toolkitHandler = qInstallMessageHandler(holdingHandler);
+    }
+    const QString platform = key(toolkit.platforms.constFirst());
     // vkkhrdisplay (Qt 6.4 to 6.8) shows nothing but Vulkan surfaces, and
     // widgets paint none: the window would never be seen.
-    const QString vulkanOnly = QStringLiteral(
-        "the Qt platform plugin \"vkkhrdisplay\" (%1) shows only Vulkan surfaces, and the "
-        "window is not one");
-    if (toolkit.firstPlatform() == u"vkkhrdisplay")
-        endStart(vulkanOnly.arg(toolkit.platformsNamed));
-    const std::lock_guard lock(heldLock);
-    holding = true;
-    toolkitHandler = qInstallMessageHandler(holdingHandler);
+    if (platform == u"vkkhrdisplay") {
+        endStart(QStringLiteral("the Qt platform plugin \"vkkhrdisplay\" (%1) shows only Vulkan "
+                                "surfaces, and the window is not one")
+                     .arg(toolkit.platform.named));
+    }
+    XConnection x;
+    if (platform == u"xcb" && !toolkit.xDisplay.value.isEmpty()) {
+        x = connectToXServer(toolkit.xDisplay.value);
+        // Where X11 is the one platform, a server that refuses the program is
+        // named before the toolkit meets it: libxcb would print its reason
+        // once for each of the toolkit's connections, then the toolkit its
+        // advice to reinstall.
+        if (!x.refusal.isEmpty() && toolkit.platforms.size() == 1)
+            endStart(refusalLine(x));
+    }
+    // The accessibility bridge comes with the X11 and Wayland platforms.
+    if (platform == u"xcb" || platform.startsWith(u"wayland"))
+        setAsideStalledAccessibilityBus(platform, x);
 }
 
 // The handler stays installed: taking it out could race with a thread that
@@ -527,36 +543,6 @@ void endInOneLineWhenTheXServerGoes()
         endStart(QStringLiteral("the connection to the X server at %1 broke").arg(server));
     };
     XSetIOErrorHandler(connectionBroke);
-}
-
-void setAsideStalledAccessibilityBus()
-{
-    // The connection the start-up check made, where it made one, is asked
-    // and then closed.
-    XConnection x = std::exchange(xServer, {});
-    const QString platform = toolkit.firstPlatform();
-    // The bridge comes with the X11 and Wayland platforms.
-    if (platform != u"xcb" && !platform.startsWith(u"wayland"))
-        return;
-    QString address = qEnvironmentVariable("AT_SPI_BUS_ADDRESS");
-    if (address.isEmpty() && platform == u"xcb") {
-        if (!x.connection)
-            x = connectToXServer(toolkit.xDisplay);
-        if (!x.connection)
-            return; // the toolkit will not start there
-        address = addressOnRootWindow(x);
-    }
-    if (address.isEmpty())
-        address = addressFromSessionBus();
-    if (address.isEmpty() || !busDoesNotAnswer(address))
-        return;
-    // No bus at all: the bridge's connection fails at once, and the program
-    // runs as it does where there is no accessibility bus.
-    ::setenv("AT_SPI_BUS_ADDRESS", "unix:path=/dev/null", 1);
-    std::fprintf(stderr,
-        "zelmora: accessibility set aside for this run: the accessibility bus (%s) does not "
-        "answer\n",
-        qPrintable(address));
 }
 
 } // namespace zelmora

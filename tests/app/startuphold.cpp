@@ -24,12 +24,14 @@ void countPassedOn(QtMsgType, const QMessageLogContext &, const QString &)
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main(int, char *argv[])
 {
     constexpr int threads = 4;
     constexpr int messagesEach = 500;
     qInstallMessageHandler(countPassedOn);
-    zelmora::holdStartupMessages(argc, argv);
+    // Offscreen: no display or accessibility bus to look for.
+    const char *const arguments[] = {argv[0], "-platform", "offscreen"};
+    zelmora::guardStart(3, arguments);
 
     std::atomic<int> started {0};
     std::vector<std::thread> loggers;
