@@ -64,14 +64,18 @@ struct ToolkitSettings {
     Setting pluginPath; // -platformpluginpath, else QT_QPA_PLATFORM_PLUGIN_PATH
 };
 
-QString key(const QString &platform) { return platform.section(u':', 0, 0).toLower(); }
+QString key(const QString &platform)
+{
+    return platform.section(u':', 0, 0).toLower();
+}
 
 ToolkitSettings toolkitSettings(int argc, const char *const *argv)
 {
     const auto fromEnvironment = [](const char *variable) {
         const QString value = qEnvironmentVariable(variable);
-        return Setting {value,
-            QLatin1StringView(variable) + (value.isEmpty() ? QStringLiteral(" unset") : u'=' + value)};
+        const QString unset = QStringLiteral(" unset");
+        return Setting {
+            value, QLatin1StringView(variable) + (value.isEmpty() ? unset : u'=' + value)};
     };
     // "-option value" or "--option value", the last one given; else the
     // environment's.
@@ -178,9 +182,10 @@ XConnection connectToXServer(const QString &display)
 
 QString refusalLine(const XConnection &x)
 {
-    return QStringLiteral("the X server at %1 refused the connection (%2); run Zelmora as the "
-                          "user whose desktop it is, or give it that user's XAUTHORITY")
-        .arg(toolkit.xDisplay.named, QString::fromLocal8Bit(x.refusal));
+    const QString refusal = QStringLiteral("the X server at %1 refused the connection (%2); "
+                                           "run Zelmora as the user whose desktop it is, or "
+                                           "give it that user's XAUTHORITY");
+    return refusal.arg(toolkit.xDisplay.named, QString::fromLocal8Bit(x.refusal));
 }
 
 [[noreturn]] void endStart(const QString &line)
@@ -223,23 +228,24 @@ struct Fault {
 Fault platformFault(const QString &name, const QString &installed)
 {
     if (!installed.split(QStringLiteral(", ")).contains(name)) {
-        return {QStringLiteral("there is no Qt platform plugin \"%1\" (%2); the platform plugins "
-                               "installed are: %3")
-                    .arg(name, toolkit.platform.named, installed)};
+        const QString missing = QStringLiteral("there is no Qt platform plugin \"%1\" (%2); "
+                                               "the platform plugins installed are: %3");
+        return {missing.arg(name, toolkit.platform.named, installed)};
     }
     // The dynamic loader's own reason, asked afresh: the toolkit keeps none
     // for a plugin it failed to load.
     const QByteArray file = QFile::encodeName(pluginFile(name));
     if (!file.isEmpty() && !::dlopen(file.constData(), RTLD_LAZY | RTLD_LOCAL)) {
-        return {QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot be loaded: %2")
-                    .arg(name, QString::fromLocal8Bit(::dlerror()))};
+        const QString cannotLoad
+            = QStringLiteral("the Qt platform plugin \"%1\" is installed but cannot be loaded: %2");
+        return {cannotLoad.arg(name, QString::fromLocal8Bit(::dlerror()))};
     }
     const Setting &display = toolkit.xDisplay;
     if (name == u"xcb" && display.value.isEmpty()) {
-        return {toolkit.platform.value.isEmpty() && toolkit.platforms.size() == 1
-                ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
-                : QStringLiteral("DISPLAY is not set"),
-            true};
+        const bool onlyX11 = toolkit.platform.value.isEmpty() && toolkit.platforms.size() == 1;
+        const QString unset = onlyX11 ? QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set")
+                                      : QStringLiteral("DISPLAY is not set");
+        return {unset, true};
     }
     if (name == u"xcb") {
         // A display on this machine is ":n" or "unix:n", with an abstract
@@ -247,8 +253,8 @@ Fault platformFault(const QString &name, const QString &installed)
         // named as it stands.
         const QString host = display.value.section(u':', 0, 0);
         const bool here = host.isEmpty() || host == u"unix";
-        const QByteArray socket = "/tmp/.X11-unix/X"
-            + display.value.section(u':', 1).section(u'.', 0, 0).toLocal8Bit();
+        const QByteArray socket
+            = "/tmp/.X11-unix/X" + display.value.section(u':', 1).section(u'.', 0, 0).toLocal8Bit();
         if (here && !listens(QByteArray(1, '\0') + socket) && !listens(socket))
             return {QStringLiteral("no X server at %1").arg(display.named), true};
         const XConnection x = connectToXServer(display.value);
@@ -272,9 +278,8 @@ Fault platformFault(const QString &name, const QString &installed)
     if (!socket.isEmpty() && listens(QFile::encodeName(socket)))
         return {};
     const QString noCompositor = QStringLiteral("no Wayland compositor at %1 (%2)");
-    return {noCompositor.arg(toolkit.waylandDisplay.named,
-                socket.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR unset") : socket),
-        true};
+    const QString where = socket.isEmpty() ? QStringLiteral("XDG_RUNTIME_DIR unset") : socket;
+    return {noCompositor.arg(toolkit.waylandDisplay.named, where), true};
 }
 
 // The one line for a toolkit that could not start, with what only the program
@@ -283,10 +288,10 @@ Fault platformFault(const QString &name, const QString &installed)
 // (`said`): the plugins installed, and all there is where no cause is found.
 QString failureLine(const QString &fatalText, const QString &said)
 {
-    const QString unknownCause
-        = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
-              .arg(toolkit.platform.named, toolkit.xDisplay.named, toolkit.waylandDisplay.named,
-                  said);
+    const QString couldNotStart
+        = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4");
+    QString unknownCause = couldNotStart.arg(
+        toolkit.platform.named, toolkit.xDisplay.named, toolkit.waylandDisplay.named, said);
     // The toolkit lists the plugins installed where none of the platforms
     // could start; any other fatal message ends a start that went further.
     const QString listed = QStringLiteral("Available platform plugins are: ");
@@ -331,8 +336,9 @@ void passOn(const HeldMessage &m)
     // The context as it came: no file or function where the toolkit gave none.
     const auto orNull
         = [](const QByteArray &bytes) { return bytes.isNull() ? nullptr : bytes.constData(); };
-    toolkitHandler(m.type,
-        QMessageLogContext(orNull(m.file), m.line, orNull(m.function), orNull(m.category)), m.text);
+    const QMessageLogContext context(
+        orNull(m.file), m.line, orNull(m.function), orNull(m.category));
+    toolkitHandler(m.type, context, m.text);
 }
 
 void holdingHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -498,11 +504,11 @@ void guardStart(int argc, const char *const *argv)
     const QString platform = key(toolkit.platforms.constFirst());
     // vkkhrdisplay (Qt 6.4 to 6.8) shows nothing but Vulkan surfaces, and
     // widgets paint none: the window would never be seen.
-    if (platform == u"vkkhrdisplay") {
-        endStart(QStringLiteral("the Qt platform plugin \"vkkhrdisplay\" (%1) shows only Vulkan "
-                                "surfaces, and the window is not one")
-                     .arg(toolkit.platform.named));
-    }
+    const QString vulkanOnly = QStringLiteral(
+        "the Qt platform plugin \"vkkhrdisplay\" (%1) shows only Vulkan surfaces, and the "
+        "window is not one");
+    if (platform == u"vkkhrdisplay")
+        endStart(vulkanOnly.arg(toolkit.platform.named));
     XConnection x;
     if (platform == u"xcb" && !toolkit.xDisplay.value.isEmpty()) {
         x = connectToXServer(toolkit.xDisplay.value);
