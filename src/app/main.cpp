@@ -11,6 +11,9 @@
 #include <QImageReader>
 #include <QPixmap>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 // Gives the application its window icon once `window` has painted itself for
@@ -77,5 +80,14 @@ int main(int argc, char *argv[])
     new WindowIconAfterFirstPaint(form);
     form.show();
     zelmora::releaseStartupMessages();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt's Wayland plugin (6.4 to 6.8) now and then never finishes tearing its
+    // connection down: its event thread waits for a read that the GUI thread
+    // prepared and will not make. The window is closed, and on Wayland nothing
+    // is handed over at exit, so the process ends here.
+    if (QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
