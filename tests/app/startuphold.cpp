@@ -3,7 +3,7 @@
 // while it starts: every message passed on once, none lost or doubled, and,
 // built with ThreadSanitizer, no race between the threads that log and the
 // release of the hold.
-#include "startupmessages.h"
+#include "startfailures.h"
 
 #include <QtGlobal>
 

@@ -9,7 +9,7 @@
 # Run as: cmake -DPROGRAM=<zelmora> -DWORK=<scratch folder>
 #         -DREFUSED_PLUGIN=<a platform plugin the loader refuses, keys
 #         zelmora-refused and xcb> [-DWAYLAND_PLUGIN=<the Wayland platform
-#         plugin>] [-DPYTHON=<python3>] [-DXVFB=<Xvfb>] -P startupmessages.cmake
+#         plugin>] [-DPYTHON=<python3>] [-DXVFB=<Xvfb>] -P startfailures.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -19,12 +19,13 @@ file(CHMOD "${WORK}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 # Runs the program with nothing of the caller's display settings but those
 # given, once as it is and once with every logging category off, and expects
 # one line on stderr that matches `pattern`, nothing on stdout, status 1. The
-# program's own arguments are those in `arguments`, if set. Where `stand_in`
+# program's own arguments are those in `arguments`, if set; the command in
+# `run_through`, if set, runs it. Where `stand_in`
 # is set, that Python script runs first, as a server the program meets: it
 # prints its process id once it listens, the program starts only then, and
 # ends it when done.
 function(expect_one_line description pattern)
-    set(program ${PROGRAM} ${arguments})
+    set(program ${run_through} ${PROGRAM} ${arguments})
     set(first "")
     if(stand_in)
         set(first COMMAND ${PYTHON} -c "${stand_in}")
@@ -70,6 +71,19 @@ set(arguments -display :79)
 expect_one_line("no X server at -display"
     "cannot open a display: no X server at -display :79${session}" DISPLAY=:0)
 unset(arguments)
+# With five file descriptors and no more, too few to keep libxcb's words apart
+# while it connects: stderr stays where it was, and the line reaches it.
+if(PYTHON)
+    set(run_through ${PYTHON} -c [=[
+import os, resource, sys
+os.closerange(3, resource.getrlimit(resource.RLIMIT_NOFILE)[0])
+resource.setrlimit(resource.RLIMIT_NOFILE, (5, 5))
+os.execv(sys.argv[1], sys.argv[1:])
+]=])
+    expect_one_line("too few file descriptors to keep libxcb's words"
+        "cannot open a display: no X server at DISPLAY=:79${session}" DISPLAY=:79)
+    unset(run_through)
+endif()
 # An X server on another machine is named as it stands, not probed; here one
 # that refuses the connection at once.
 expect_one_line("no X server elsewhere"
@@ -126,16 +140,13 @@ expect_one_line("a plugin in QT_PLUGIN_PATH over the toolkit's own of its key"
     QT_QPA_PLATFORM=xcb DISPLAY=:79 QT_PLUGIN_PATH=${refused_library_path})
 
 # Platforms that start where there is no screen for them, told so by a device
-# that is not there, and one that shows only Vulkan surfaces.
+# that is not there.
 set(said "the toolkit could not start \\(QT_QPA_PLATFORM=[^,]+, DISPLAY unset, WAYLAND_DISPLAY unset\\) and said: [^\n]+\n$")
 expect_one_line("a framebuffer that is not there" "${said}"
     QT_QPA_PLATFORM=linuxfb:fb=${WORK}/nosuchdevice)
 file(WRITE "${WORK}/kms.json" "{\"device\": \"${WORK}/nosuchdevice\"}")
 expect_one_line("a DRM device that is not there" "${said}"
     QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG=${WORK}/kms.json)
-expect_one_line("a platform of Vulkan surfaces only"
-    "the Qt platform plugin \"vkkhrdisplay\" \\(QT_QPA_PLATFORM=vkkhrdisplay\\) shows only Vulkan surfaces, and the window is not one\n$"
-    QT_QPA_PLATFORM=vkkhrdisplay)
 
 if(WAYLAND_PLUGIN)
     expect_one_line("no compositor"

@@ -3,7 +3,7 @@
 
 namespace zelmora {
 
-// The guards around the toolkit's start and end, on a Unix desktop
+// The guards around the toolkit's start, on a Unix desktop
 // (src/app/CMakeLists.txt); elsewhere they do nothing.
 #ifdef ZELMORA_STARTUP_GUARDS
 // Before the application object exists, with the program's arguments as it
@@ -12,24 +12,16 @@ namespace zelmora {
 // refuses the program, a platform plugin missing or refused by the loader, a
 // platform without a screen) it would end the process with several lines,
 // advice to reinstall and a core dump; instead the program says what went
-// wrong in one line and exits with status 1. And where the accessibility bus
-// that the toolkit's AT-SPI bridge would connect to, by whichever route,
-// accepts connections but does not answer, the bridge is pointed at no bus
-// for this run and one line on stderr says so.
+// wrong in one line and exits with status 1. A stalled accessibility bus is
+// set aside here too (accessibilitybus.h).
 void guardStart(int argc, const char *const *argv);
 
 // The window is shown: the messages held are passed on as they came, and
 // every later one goes straight through.
 void releaseStartupMessages();
-
-// On X11, the X server going away ends the program with one line on stderr
-// and status 1, whichever of the toolkit's two connections to it notices
-// first. Called once the application exists.
-void endInOneLineWhenTheXServerGoes();
 #else
 inline void guardStart(int, const char *const *) { }
 inline void releaseStartupMessages() { }
-inline void endInOneLineWhenTheXServerGoes() { }
 #endif
 
 } // namespace zelmora
