@@ -127,11 +127,10 @@ void checkShown(const QString &original)
     // isolate marks, is longer than all that is shown.
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, typed);
     graphemes.setPosition(cut);
-    if (!graphemes.isAtBoundary()) {
-        const qsizetype characterStart = std::max<qsizetype>(graphemes.toPreviousBoundary(), 0);
-        if (!withoutIsolates(typed.left(characterStart)).isEmpty())
-            violated("a long text is cut inside a character", shown);
-    }
+    if (!graphemes.isAtBoundary()
+        && !withoutIsolates(typed.left(std::max<qsizetype>(graphemes.toPreviousBoundary(), 0)))
+                .isEmpty())
+        violated("a long text is cut inside a character", shown);
 }
 
 // The advice for a text, its quoted text aside; none where it reads.

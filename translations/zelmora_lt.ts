@@ -142,7 +142,7 @@
     <message>
         <source>Closes Zelmora</source>
         <comment>what the Quit button does, said by a screen reader after the button&apos;s name and shown as its tooltip; Zelmora is the program&apos;s name</comment>
-        <translation>Išeiti iš programos Zelmora</translation>
+        <translation>Užveria programą Zelmora</translation>
     </message>
     <message>
         <source>Celsius: %1</source>

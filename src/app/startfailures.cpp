@@ -62,9 +62,9 @@ ToolkitSettings toolkitSettings(int argc, const char *const *argv)
 {
     const auto fromEnvironment = [](const char *variable) {
         const QString value = qEnvironmentVariable(variable);
-        const QString unset = QStringLiteral(" unset");
-        return Setting {
-            value, QLatin1StringView(variable) + (value.isEmpty() ? unset : u'=' + value)};
+        return Setting {value,
+            QLatin1StringView(variable)
+                + (value.isEmpty() ? QStringLiteral(" unset") : u'=' + value)};
     };
     // "-option value" or "--option value", the last one given; else the
     // environment's.

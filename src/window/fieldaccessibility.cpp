@@ -27,11 +27,9 @@ QList<int> boundariesOf(const QString &text, QAccessible::TextBoundaryType bound
                 : QTextBoundaryFinder::Sentence,
             text);
         // Every step must move forward, so there are at most `size` of them.
-        qsizetype at = finder.toNextBoundary();
-        while (at > positions.last() && at <= size) {
+        for (qsizetype at = finder.toNextBoundary(); at > positions.last() && at <= size;
+             at = finder.toNextBoundary())
             positions.append(static_cast<int>(at));
-            at = finder.toNextBoundary();
-        }
     } else if (boundary == QAccessible::WordBoundary) {
         for (int at = 1; at < size; ++at) {
             if (text.at(at - 1).isSpace() && !text.at(at).isSpace())

@@ -183,9 +183,8 @@ void TestLocaleSymbols::everyLocalesSymbolsReadAsWritten()
             const auto first = std::ranges::find_if_not(codePoints, isIgnored);
             const bool none = first == codePoints.end();
             if (none || QChar::category(*first) == QChar::Number_DecimalDigit) {
-                const QString symbolText = QString::fromStdU16String(*symbol);
-                QFAIL(qPrintable(
-                    QStringLiteral("%1 has the symbol \"%2\"").arg(locale.name(), symbolText)));
+                QFAIL(qPrintable(QStringLiteral("%1 has the symbol \"%2\"")
+                                     .arg(locale.name(), QString::fromStdU16String(*symbol))));
             }
         }
         for (const auto &[sign, value] :
@@ -200,9 +199,8 @@ void TestLocaleSymbols::everyLocalesSymbolsReadAsWritten()
                 text.append(1, u'\u200B').append(reading, at);
                 const NumberResult read = textToNumber(text, symbols);
                 if (!read.ok() || read.value != value) {
-                    const QString readingText = QString::fromStdU16String(text);
-                    QFAIL(qPrintable(
-                        QStringLiteral("%1 cannot read %2").arg(locale.name(), readingText)));
+                    QFAIL(qPrintable(QStringLiteral("%1 cannot read %2")
+                                         .arg(locale.name(), QString::fromStdU16String(text))));
                 }
             }
         }
