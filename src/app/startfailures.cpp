@@ -268,10 +268,9 @@ Fault platformFault(const QString &name, const QString &installed)
 // (`said`): the plugins installed, and all there is where no cause is found.
 QString failureLine(const QString &fatalText, const QString &said)
 {
-    const QString unknownCause
-        = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
-              .arg(toolkit.platform.named, toolkit.xDisplay.named, toolkit.waylandDisplay.named,
-                  said);
+    QString unknownCause = QStringLiteral("the toolkit could not start (%1, %2, %3) and said: %4")
+                               .arg(toolkit.platform.named, toolkit.xDisplay.named,
+                                   toolkit.waylandDisplay.named, said);
     // The toolkit lists the plugins installed where none of the platforms
     // could start; any other fatal message ends a start that went further.
     const QString listed = QStringLiteral("Available platform plugins are: ");
