@@ -5,8 +5,8 @@ namespace zelmora {
 
 // What main returns once the event loop has ended with `status`. On Wayland,
 // with Qt 6.4 to 6.8, the process ends here instead, without the toolkit's
-// teardown (waylandexit.cpp says why); a leak check of a sanitizer build
-// still runs first.
+// teardown (waylandexit.cpp says why); in an AddressSanitizer build, its
+// leak check still runs first.
 [[nodiscard]] int endWithoutWaylandTeardown(int status);
 
 } // namespace zelmora
