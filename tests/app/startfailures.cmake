@@ -9,7 +9,8 @@
 # Run as: cmake -DPROGRAM=<zelmora> -DWORK=<scratch folder>
 #         -DREFUSED_PLUGIN=<a platform plugin the loader refuses, keys
 #         zelmora-refused and xcb> [-DWAYLAND_PLUGIN=<the Wayland platform
-#         plugin>] [-DPYTHON=<python3>] [-DXVFB=<Xvfb>] -P startfailures.cmake
+#         plugin>] [-DPYTHON=<python3>] [-DXVFB=<Xvfb>] [-DSANITIZED=ON]
+#         -P startfailures.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(REMOVE_RECURSE "${WORK}")
@@ -72,8 +73,11 @@ expect_one_line("no X server at -display"
     "cannot open a display: no X server at -display :79${session}" DISPLAY=:0)
 unset(arguments)
 # With five file descriptors and no more, too few to keep libxcb's words apart
-# while it connects: stderr stays where it was, and the line reaches it.
-if(PYTHON)
+# while it connects: stderr stays where it was, and the line reaches it. Not
+# in a sanitizer build, whose runtime needs descriptors for its own checks
+# (UndefinedBehaviorSanitizer's of a virtual call, a pipe to test memory
+# before reading it) and would report itself.
+if(PYTHON AND NOT SANITIZED)
     set(run_through ${PYTHON} -c [=[
 import os, resource, sys
 os.closerange(3, resource.getrlimit(resource.RLIMIT_NOFILE)[0])
