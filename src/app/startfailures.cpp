@@ -362,18 +362,21 @@ void guardStart(int argc, const char *const *argv)
     }
     const QString platform = key(toolkit.platforms.constFirst());
     xcb_connection_t *x = nullptr;
+    int screen = 0;
     if (platform == u"xcb" && !toolkit.xDisplay.value.isEmpty()) {
+        const XConnection &server = xServer();
         // Where X11 is the one platform, a server that refuses the program is
         // named before the toolkit meets it: libxcb would print its reason
         // once for each of the toolkit's connections, then the toolkit its
         // advice to reinstall.
-        if (!xServer().refusal.isEmpty() && toolkit.platforms.size() == 1)
-            endStart(refusalLine(xServer()));
-        x = xServer().connection.get();
+        if (!server.refusal.isEmpty() && toolkit.platforms.size() == 1)
+            endStart(refusalLine(server));
+        x = server.connection.get();
+        screen = server.screen;
     }
     // The accessibility bridge comes with the X11 and Wayland platforms.
     if (platform == u"xcb" || platform.startsWith(u"wayland"))
-        setAsideStalledAccessibilityBus(platform, x, x != nullptr ? xServer().screen : 0);
+        setAsideStalledAccessibilityBus(platform, x, screen);
 }
 
 // The handler stays installed: taking it out could race with a thread that
