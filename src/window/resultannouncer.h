@@ -26,6 +26,7 @@ private:
     // Where the toolkit has no announcement event, the message is shown as a
     // notification, an empty widget inside the pressed control that screen
     // readers speak when it appears; hidden again when the focus moves on.
+    // (On Windows, UI Automation's notification event carries it instead.)
     QPointer<QWidget> m_notice;
 };
 

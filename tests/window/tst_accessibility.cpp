@@ -280,9 +280,13 @@ void TestAccessibility::resultIsAnnounced()
         }
     }
     QCOMPARE(QApplication::focusWidget(), button);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && defined(Q_OS_WIN)
+    QSKIP("told past the toolkit, as UI Automation's own event: the client in tests/windows/ "
+          "checks it");
+#endif
     if (bridgeActive)
         QCOMPARE(announcedFor(button), QStringList({announced, announced}));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && !defined(Q_OS_WIN)
     // The notification is there to be read while the focus stays, and gone
     // when it moves on, so that it is not read later as news.
     auto *notice = button->findChild<QWidget *>(QStringLiteral("resultNotice"));
