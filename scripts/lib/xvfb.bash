@@ -31,6 +31,20 @@ start_xvfb() {
     export DISPLAY
 }
 
+# find_window NAME SECONDS: prints the id of the first visible window whose
+# name matches the regular expression NAME, within SECONDS. xdotool's own
+# wait (--sync) gives up on the whole search with an X error when a window
+# goes away while it looks, as wine's do at start, so each look is a new one.
+find_window() {
+    local id deadline=$((SECONDS + $2))
+    while ((SECONDS < deadline)); do
+        id=$(timeout 5 xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [[ -n $id ]] && { echo "$id"; return 0; }
+        sleep 0.2
+    done
+    return 1
+}
+
 stop_xvfb() {
     kill "$zelmora_xvfb_pid" 2>/dev/null || true
     unset DISPLAY
